@@ -1,0 +1,172 @@
+#include "application.h"
+
+#include "engine/catalogue.h"
+#include "engine/sunsign.h"
+#include "randomsource.h"
+#include "singleinstance.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmMain.h"
+#include "ui/messages.h"
+#include "ui/signpictures.h"
+#include "web/cobrand.h"
+#include "web/frmNagScreen2.h"
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+Application::Application(RandomSource& random, SingleInstance& instance, std::function<void()> updateReminder)
+    : m_random(random)
+    , m_instance(instance)
+    , m_updateReminder(std::move(updateReminder))
+{
+}
+
+Application::~Application()
+{
+    delete m_display;
+    delete m_main;
+    delete m_exitScreen;
+}
+
+FrmMain* Application::inputWindow() const { return m_main; }
+FrmDisplay* Application::resultWindow() const { return m_display; }
+FrmNagScreen2* Application::loadedExitScreen() const { return m_exitScreen; }
+
+bool Application::start()
+{
+    if (m_instance.anotherCopyIsRunning()) {
+        showMessage(nullptr, QStringLiteral("Application is already running"), QMessageBox::Information);
+        CloseAllWindows();
+        return false;
+    }
+    m_random.seedFromClock();
+    if (m_updateReminder)
+        m_updateReminder();
+    input()->show();
+    // The start-up step has no window of its own to hide: this object is it.
+    CoBrand_Randomize();
+    return true;
+}
+
+void Application::CoBrand_Randomize()
+{
+    m_coBrandRandomNumber = coBrandDraw(m_random.next());
+    input()->bringOfferToFront(coBrandShowsCoBrand(m_coBrandRandomNumber));
+}
+
+FrmMain* Application::input()
+{
+    if (!m_main) {
+        m_main = new FrmMain;
+        connect(m_main, &FrmMain::calculateRequested, this, &Application::calculate);
+        connect(m_main, &FrmMain::aboutRequested, this, &Application::showAbout);
+        connect(m_main, &FrmMain::closing, this, &Application::onInputClosing);
+    }
+    return m_main;
+}
+
+FrmDisplay* Application::result()
+{
+    if (!m_display) {
+        m_display = new FrmDisplay;
+        connect(m_display, &FrmDisplay::backRequested, this, &Application::back);
+        connect(m_display, &FrmDisplay::aboutRequested, this, &Application::showAbout);
+        connect(m_display, &FrmDisplay::closing, this, &Application::onResultClosing);
+    }
+    return m_display;
+}
+
+FrmNagScreen2* Application::exitScreen()
+{
+    if (!m_exitScreen) {
+        m_exitScreen = new FrmNagScreen2(m_random);
+        connect(m_exitScreen, &FrmNagScreen2::exitRequested, this, &Application::CloseAllWindows);
+    }
+    return m_exitScreen;
+}
+
+void Application::calculate()
+{
+    if (m_ending || !m_main)
+        return;
+    if (!m_main->ValidateInput())
+        return;
+    zv::determineSign(m_main->monthIndex(), m_main->dayText().toStdString(), m_currentSign);
+
+    FrmDisplay* display = result();
+    display->setSignName(toQString(m_currentSign));
+    if (const zv::SignEntry* sign = zv::lookupSign(m_currentSign)) {
+        display->setKeyWords(toQString(sign->keyWords));
+        display->setColours(toQString(sign->colours));
+        display->setDescription(toQString(sign->description));
+        display->setPicture(signPicture(sign->index));
+    }
+    display->show();
+    m_main->hide();
+    exitScreen()->hide();
+}
+
+void Application::back()
+{
+    if (m_ending || !m_display)
+        return;
+    input()->show();
+    // Closing the result window would bring up the exit screen; Back only
+    // loads it and leaves the input window as the one visible window.
+    m_inBack = true;
+    m_display->close();
+    m_inBack = false;
+    exitScreen()->hide();
+}
+
+void Application::showAbout()
+{
+    if (m_ending)
+        return;
+    FrmAbout about;
+    about.exec();
+}
+
+void Application::onInputClosing()
+{
+    if (!m_ending) {
+        exitScreen()->show();
+        m_exitScreen->raise();
+        m_exitScreen->activateWindow();
+    }
+    m_main->deleteLater();
+}
+
+void Application::onResultClosing()
+{
+    if (!m_ending) {
+        FrmNagScreen2* farewell = exitScreen();
+        if (!m_inBack) {
+            farewell->show();
+            farewell->raise();
+            farewell->activateWindow();
+        }
+    }
+    m_display->deleteLater();
+}
+
+void Application::CloseAllWindows()
+{
+    m_ending = true;
+    const QList<QPointer<QWidget>> windows{m_display.data(), m_main.data(), m_exitScreen.data()};
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && !m_closed.contains(window.data())) {
+            m_closed.insert(window.data());
+            window->close();
+        }
+    }
+    if (!std::exchange(m_endAnnounced, true))
+        Q_EMIT ended();
+}

@@ -1,0 +1,28 @@
+#include "app/application.h"
+#include "app/randomsource.h"
+#include "app/settingsstore.h"
+#include "app/singleinstance.h"
+#include "app/updatereminder.h"
+#include "ui/appearance.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApp(argc, argv);
+    // The program ends only through its exit screen, never because its last
+    // visible window went away.
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyProgramAppearance(qtApp);
+
+    RandomSource random;
+    SingleInstance instance;
+    Application app(random, instance, [] {
+        SettingsStore store;
+        UpdateReminder(store, QDate::currentDate(), QLocale(), askToCheckForUpdate);
+    });
+    QObject::connect(&app, &Application::ended, &qtApp, [] { QCoreApplication::exit(0); });
+    if (!app.start())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <random>
+
+// The program's one pseudo-random generator, uniform in [0, 1). Start-up seeds
+// it from the clock, the exit screen seeds it again; tests derive from it to
+// hand out chosen values.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seedFromClock();
+    virtual double next();
+
+private:
+    std::mt19937 m_engine;
+};

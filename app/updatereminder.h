@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+class SettingsStore;
+
+// The short date form of the locale, always with a four-digit year, so that a
+// stored date reads back in the right century.
+QString reminderDateFormat(const QLocale& locale);
+
+// At start-up, offers now and then to look for a newer version: when the last
+// reminder date lies 15 or more days from today, either way, `askToCheck` puts
+// the question and the download page opens after Yes. The first start, and a
+// stored text that is no date, just store today's date.
+void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, const std::function<bool()>& askToCheck);
+
+// The question as the user sees it, with Yes as the default answer.
+bool askToCheckForUpdate();

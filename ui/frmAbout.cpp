@@ -1,0 +1,21 @@
+#include "frmAbout.h"
+
+#include "appearance.h"
+#include "web/links.h"
+
+FrmAbout::FrmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    ui.setupUi(this);
+    ui.picIcon->setPixmap(QIcon(programIconPath()).pixmap(32, 32));
+    ui.picIcon->setFocusPolicy(Qt::TabFocus);
+    ui.lblHomePage->setText(ui.lblHomePage->text() + linkAddress(Link::Home));
+    ui.cmdOK->setFocus();
+
+    // A QDialog already closes on Esc; OK is the default button for Enter.
+    connect(ui.cmdOK, &QPushButton::clicked, this, &FrmAbout::accept);
+    connect(ui.lblHomePage, &LinkLabel::clicked, this, [] { OpenLink(Link::Home); });
+    connect(ui.lblCoBrand, &LinkLabel::clicked, this, [] { OpenLink(Link::FullBrand); });
+
+    fixClientSizeAndCentre(this, QSize(472, 267));
+}

@@ -1,0 +1,100 @@
+#include "frmDisplay.h"
+
+#include "appearance.h"
+#include "web/links.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+
+void emptyClipboard()
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->clear(QClipboard::Clipboard);
+}
+
+FrmDisplay::FrmDisplay(QWidget* parent)
+    : QMainWindow(parent)
+{
+    ui.setupUi(this);
+
+    guardClipboard(ui.txtKeywords);
+    guardClipboard(ui.txtDesc);
+    ui.picSunSign->setFocusPolicy(Qt::StrongFocus);
+    ui.cmdBack->setFocus();
+
+    connect(ui.cmdBack, &QPushButton::clicked, this, &FrmDisplay::backRequested);
+    connect(ui.mnuBack, &QAction::triggered, this, &FrmDisplay::backRequested);
+    connect(ui.cmdExit, &QPushButton::clicked, this, &FrmDisplay::close);
+    connect(ui.mnuExit, &QAction::triggered, this, &FrmDisplay::close);
+    connect(ui.mnuAbout, &QAction::triggered, this, &FrmDisplay::aboutRequested);
+
+    connect(ui.Label14, &LinkLabel::clicked, this, [] { OpenLink(Link::Home); });
+    connect(ui.lblCobrand, &LinkLabel::clicked, this, [] { OpenLink(Link::CoBrand); });
+    connect(ui.lblFullBrand, &LinkLabel::clicked, this, [] { OpenLink(Link::FullBrand); });
+    connect(ui.mnuOnline, &QAction::triggered, this, [] { OpenLink(Link::OnlineHelp); });
+    connect(ui.mnuVisit, &QAction::triggered, this, [] { OpenLink(Link::Home); });
+    connect(ui.mnuUpdate, &QAction::triggered, this, [] { OpenLink(Link::Download); });
+    connect(ui.mnuDonate, &QAction::triggered, this, [] { OpenLink(Link::Donate); });
+    connect(ui.mnuMakeMoney, &QAction::triggered, this, [] { OpenLink(Link::FullBrand); });
+
+    fixClientSizeAndCentre(this, QSize(601, 333));
+}
+
+void FrmDisplay::guardClipboard(QPlainTextEdit* box)
+{
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Mouse tracking makes a plain hover over the box count as a movement.
+    box->viewport()->setMouseTracking(true);
+    box->viewport()->installEventFilter(this);
+    connect(box, &QPlainTextEdit::textChanged, this, &emptyClipboard);
+}
+
+bool FrmDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.txtKeywords->viewport() || watched == ui.txtDesc->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            emptyClipboard();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmDisplay::setSignName(const QString& name)
+{
+    ui.lblHorseSign->setText(name);
+    ui.lblHorseSign->adjustSize();
+}
+
+void FrmDisplay::setKeyWords(const QString& keyWords) { ui.txtKeywords->setPlainText(keyWords); }
+
+void FrmDisplay::setColours(const QString& colours)
+{
+    ui.lblColor->setText(colours);
+    ui.lblColor->adjustSize();
+}
+
+void FrmDisplay::setDescription(const QString& description) { ui.txtDesc->setPlainText(description); }
+
+void FrmDisplay::setPicture(const QPixmap& picture)
+{
+    ui.picSunSign->setPixmap(picture);
+    ui.picSunSign->resize(picture.deviceIndependentSize().toSize());
+}
+
+void FrmDisplay::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closing();
+    event->accept();
+}

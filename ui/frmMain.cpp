@@ -1,0 +1,151 @@
+#include "frmMain.h"
+
+#include "appearance.h"
+#include "messages.h"
+#include "web/links.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kSpace = 32;
+
+// The character code a key press types, or -1 for keys that type nothing
+// (arrows, Home, Delete, function keys, a modifier on its own).
+int typedCharacterCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    switch (key) {
+    case Qt::Key_Backspace:
+        return kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kEnter;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Delete:
+        return -1;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return text.isEmpty() ? -1 : text.at(0).unicode();
+}
+
+} // namespace
+
+int FilterNameKey(int code)
+{
+    if (code >= 'a' && code <= 'z')
+        return code - 32;
+    if (code >= 'A' && code <= 'Z')
+        return code;
+    if (code == kBackspace || code == kEnter || code == kSpace)
+        return code;
+    return 0;
+}
+
+FrmMain::FrmMain(QWidget* parent)
+    : QMainWindow(parent)
+{
+    ui.setupUi(this);
+
+    static const char* const months[] = {"January", "February", "March", "April", "May", "June", "July",
+                                         "August", "September", "October", "November", "December"};
+    for (const char* month : months)
+        ui.cboMonth->addItem(QLatin1String(month));
+    for (int day = 1; day <= 31; ++day)
+        ui.cboDate->addItem(QString::number(day));
+    for (int year = 1901; year <= 2050; ++year)
+        ui.cboYear->addItem(QString::number(year));
+
+    // Every typed key goes through the name filter, so input methods (which
+    // commit text without a key press) stay off for this field.
+    ui.txtName->setAttribute(Qt::WA_InputMethodEnabled, false);
+    ui.txtName->installEventFilter(this);
+    ui.txtName->setFocus();
+
+    connect(ui.cmdCalculate, &QPushButton::clicked, this, &FrmMain::calculateRequested);
+    connect(ui.mnuMayan, &QAction::triggered, this, &FrmMain::calculateRequested);
+    connect(ui.mnuExit, &QAction::triggered, this, &FrmMain::close);
+    connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
+
+    connect(ui.Label14, &LinkLabel::clicked, this, [] { OpenLink(Link::Home); });
+    connect(ui.lblCobrand, &LinkLabel::clicked, this, [] { OpenLink(Link::CoBrand); });
+    connect(ui.lblFullBrand, &LinkLabel::clicked, this, [] { OpenLink(Link::FullBrand); });
+    connect(ui.mnuOnline, &QAction::triggered, this, [] { OpenLink(Link::OnlineHelp); });
+    connect(ui.mnuVisit, &QAction::triggered, this, [] { OpenLink(Link::Home); });
+    connect(ui.mnuUpdate, &QAction::triggered, this, [] { OpenLink(Link::Download); });
+    connect(ui.mnuDonate, &QAction::triggered, this, [] { OpenLink(Link::Donate); });
+    connect(ui.mnuMakeMoney, &QAction::triggered, this, [] { OpenLink(Link::FullBrand); });
+
+    fixClientSizeAndCentre(this, QSize(541, 294));
+}
+
+bool FrmMain::ValidateInput()
+{
+    if (ui.txtName->text().isEmpty()) {
+        showMessage(this, QStringLiteral("Please Enter Your Horse's Name !"), QMessageBox::Information);
+        ui.txtName->setFocus();
+        return false;
+    }
+    const bool leapYear = ui.cboYear->currentText().toInt() % 4 == 0;
+    const int month = ui.cboMonth->currentIndex();
+    const int dayIndex = ui.cboDate->currentIndex();
+    if (month == 1 && dayIndex >= (leapYear ? 29 : 28)) {
+        showMessage(this, QStringLiteral("Please Enter Correct Date Or Month!"), QMessageBox::Information);
+        return false;
+    }
+    if ((month == 3 || month == 5 || month == 8 || month == 10) && dayIndex == 30) {
+        showMessage(this, QStringLiteral("Please Enter Correct Date Or Month !"), QMessageBox::Information);
+        return false;
+    }
+    return true;
+}
+
+int FrmMain::monthIndex() const { return ui.cboMonth->currentIndex(); }
+
+QString FrmMain::dayText() const { return ui.cboDate->currentText(); }
+
+void FrmMain::bringOfferToFront(bool coBrand)
+{
+    (coBrand ? static_cast<QWidget*>(ui.lblCobrand) : ui.lblFullBrand)->raise();
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.txtName && event->type() == QEvent::KeyPress)
+        return filterNameKeyPress(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Returns true when the key press has been dealt with here.
+bool FrmMain::filterNameKeyPress(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    const int code = typedCharacterCode(event);
+    if (code < 0)
+        return false;
+    const int accepted = FilterNameKey(code);
+    if (accepted == 0) {
+        showMessage(this, QStringLiteral("Please Enter only Letters"), QMessageBox::Information);
+        return true;
+    }
+    if (accepted == code && (code == kBackspace || code == kEnter || code == kSpace))
+        return false;
+    ui.txtName->insert(QString(QChar(accepted)));
+    return true;
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closing();
+    event->accept();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QPixmap>
+
+// The picture list: position n (1..12) holds the picture of sign index n.
+// Pictures are built into the program and decoded once, then shared.
+QPixmap signPicture(int position);

@@ -1,0 +1,170 @@
+#include "frmNagScreen2.h"
+
+#include "app/randomsource.h"
+#include "links.h"
+#include "ui/appearance.h"
+#include "ui/messages.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Placeholder {
+    const char* field;
+    const char* hint;
+};
+
+constexpr Placeholder kPlaceholders[] = {
+    {"txtName", "Your Name"},
+    {"txtEmail", "Your Email Address"},
+    {"txtFriendName", "Friend's Name"},
+    {"txtFriendEmail", "Friend's Email Address"},
+    {"txtMessage", "Your Message"},
+};
+
+const char* hintOf(const QObject* field)
+{
+    for (const Placeholder& p : kPlaceholders) {
+        if (field->objectName() == QLatin1String(p.field))
+            return p.hint;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString FrmNagScreen2::supportText(int value)
+{
+    switch (value) {
+    case 0:
+        return QStringLiteral("Rozizez Softwares, such as this can be created and maintained only with your support. "
+                              "The best way to support Ruridez is to visit Ruridez regularly and take part in the "
+                              "discussions and other activities on the board.");
+    case 1:
+        return QStringLiteral("Visit Ruridez regularly. Support Ruridez by taking part in the discussions and other "
+                              "activities. These softwares cannot be supported and maintained, without you regularly "
+                              "visiting Ruridez");
+    case 2:
+        return QStringLiteral("Ruridez is a FREE online discussion forum for all things rozizez. To help Ruridez "
+                              "develop and maintain this software visit Ruridez regularly.");
+    default:
+        return QStringLiteral("Ruridez needs your help. All you need to do is visit Ruridez regularly and take part "
+                              "in the various discussions and activites to help us maintain and develop more Rozizez "
+                              "Softwares.");
+    }
+}
+
+FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+
+    // Topmost from the start: changing the flags of a window already on
+    // screen would hide it and create a new native window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    random.seedFromClock();
+    const int draw = std::clamp(static_cast<int>(std::floor(random.next() * 4)), 0, 3);
+    ui.Label2->setText(supportText(draw));
+
+    ui.Picture1->setPixmap(QIcon(programIconPath()).pixmap(32, 32));
+    setMessageText(QStringLiteral("Your Message\r\n"));
+    for (const Placeholder& p : kPlaceholders)
+        findChild<QWidget*>(QLatin1String(p.field))->installEventFilter(this);
+    ui.cmdClose->setFocus();
+
+    connect(ui.Check1, &QCheckBox::clicked, this, [this] {
+        if (!ui.Check1->isChecked())
+            return;
+        ui.Check1->setChecked(false);
+        OpenLink(Link::Home);
+    });
+    ui.Check1->setCursor(Qt::PointingHandCursor);
+    connect(ui.lblGoToHome, &LinkLabel::clicked, this, [] { OpenLink(Link::SoftwareSite); });
+    connect(ui.cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::submitReferral);
+    connect(ui.cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::exitRequested);
+
+    fixClientSizeAndCentre(this, QSize(741, 315));
+}
+
+QString FrmNagScreen2::messageText() const
+{
+    return ui.txtMessage->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void FrmNagScreen2::setMessageText(const QString& text)
+{
+    QString plain = text;
+    ui.txtMessage->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QString FrmNagScreen2::fieldText(QWidget* field) const
+{
+    if (field == ui.txtMessage)
+        return messageText();
+    return static_cast<QLineEdit*>(field)->text();
+}
+
+void FrmNagScreen2::setFieldText(QWidget* field, const QString& text)
+{
+    if (field == ui.txtMessage)
+        setMessageText(text);
+    else
+        static_cast<QLineEdit*>(field)->setText(text);
+}
+
+bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
+{
+    const char* hint = hintOf(watched);
+    if (!hint)
+        return QWidget::eventFilter(watched, event);
+    auto* field = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (trimSpaces(fieldText(field)) == QLatin1String(hint))
+            setFieldText(field, QString());
+        break;
+    case QEvent::FocusOut:
+        if (trimSpaces(fieldText(field)).isEmpty())
+            setFieldText(field, QLatin1String(hint));
+        break;
+    case QEvent::KeyPress:
+        if ((field == ui.txtEmail || field == ui.txtFriendEmail)
+            && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
+            showMessage(this, QStringLiteral("Email Address Cannot Contain Space"), QMessageBox::Critical);
+            field->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmNagScreen2::submitReferral()
+{
+    m_referral.referrerName = trimSpaces(ui.txtName->text());
+    m_referral.referrerEmail = trimSpaces(ui.txtEmail->text());
+    m_referral.message = trimSpaces(messageText());
+    m_referral.friendName = trimSpaces(ui.txtFriendName->text());
+    m_referral.friendEmail = trimSpaces(ui.txtFriendEmail->text());
+
+    const QString problem = referralProblem(m_referral);
+    if (!problem.isEmpty()) {
+        showMessage(this, problem, QMessageBox::Critical);
+        return;
+    }
+    OpenAddress(referralAddress(m_referral));
+}
+
+void FrmNagScreen2::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Q_EMIT exitRequested();
+}

@@ -8,7 +8,6 @@ FrmAbout::FrmAbout(QWidget* parent)
 {
     ui.setupUi(this);
     ui.picIcon->setPixmap(QIcon(programIconPath()).pixmap(32, 32));
-    ui.picIcon->setFocusPolicy(Qt::TabFocus);
     ui.lblHomePage->setText(ui.lblHomePage->text() + linkAddress(Link::Home));
     ui.cmdOK->setFocus();
 

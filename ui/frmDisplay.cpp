@@ -20,7 +20,6 @@ FrmDisplay::FrmDisplay(QWidget* parent)
 
     guardClipboard(ui.txtKeywords);
     guardClipboard(ui.txtDesc);
-    ui.picSunSign->setFocusPolicy(Qt::StrongFocus);
     ui.cmdBack->setFocus();
 
     connect(ui.cmdBack, &QPushButton::clicked, this, &FrmDisplay::backRequested);
@@ -45,7 +44,6 @@ void FrmDisplay::guardClipboard(QPlainTextEdit* box)
 {
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setFocusPolicy(Qt::StrongFocus);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Mouse tracking makes a plain hover over the box count as a movement.

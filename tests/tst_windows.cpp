@@ -1,0 +1,495 @@
+#include "testsupport.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmMain.h"
+#include "web/links.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList result;
+    for (QAction* action : menu->actions())
+        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
+}
+
+QStringList menuBarTexts(QMainWindow* window)
+{
+    QStringList result;
+    for (QAction* action : window->menuBar()->actions())
+        result << action->text();
+    return result;
+}
+
+// Walks the focus from the current widget by pressing Tab, recording names.
+QStringList tabWalk(QWidget* window, int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    Q_UNUSED(window);
+    return names;
+}
+
+bool clipboardIsEmpty()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return !data || data->formats().isEmpty();
+}
+
+void showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void inputWindowLayout();
+    void inputWindowStartsReady();
+    void nameKeyFilter_data();
+    void nameKeyFilter();
+    void nameKeysThatTypeNothing();
+    void pastedNameIsNotFiltered();
+    void validation_data();
+    void validation();
+    void windowLinks_data();
+    void windowLinks();
+    void resultWindowLayoutAndKeys();
+    void resultTextsAreReadOnly();
+    void clipboardGuard_data();
+    void clipboardGuard();
+    void aboutWindow();
+    void aboutClosesOnKey_data();
+    void aboutClosesOnKey();
+};
+
+void TestWindows::inputWindowLayout()
+{
+    FrmMain window;
+    QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("VX Zavovidovu v1.0"));
+    QCOMPARE(window.centralWidget()->size(), QSize(541, 294));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+
+    QCOMPARE(child(&window, "Label14")->geometry(), QRect(106, 0, 335, 26));
+    QCOMPARE(child(&window, "Frame1")->geometry(), QRect(104, 112, 325, 89));
+    QCOMPARE(child(&window, "txtName")->geometry(), QRect(8, 32, 308, 19));
+    QCOMPARE(child(&window, "cboYear")->geometry(), QRect(249, 59, 67, 21));
+    QCOMPARE(child(&window, "cmdCalculate")->geometry(), QRect(104, 208, 329, 25));
+    QCOMPARE(child(&window, "lblCobrand")->geometry(), child(&window, "lblFullBrand")->geometry());
+
+    QCOMPARE(child<QLabel>(&window, "Label2_1")->text(),
+             QStringLiteral("Just input your horse's name and date of birth and generate your Zavovidovu reading !"));
+    // The caption's "&&" is one shown "&"; its runs of spaces are kept.
+    QCOMPARE(child<QLabel>(&window, "lblCobrand")->text(),
+             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+                            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+                            "co-branding."));
+    QCOMPARE(child(&window, "Label14")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(child(&window, "cmdCalculate")->cursor().shape(), Qt::ArrowCursor);
+
+    QCOMPARE(menuBarTexts(&window),
+             QStringList({"&File", "&Help", "&Donate", "Make Money &Online"}));
+    QCOMPARE(menuTexts(child<QMenu>(&window, "mnuFile")),
+             QStringList({"Get My Horse's Sun Sign", "-", "E&xit"}));
+    QCOMPARE(menuTexts(child<QMenu>(&window, "mnuHelp")),
+             QStringList({"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"}));
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnuMakeMoney"))->isEnabled());
+
+    // Without a draw the fully-branded offer is the one in front.
+    QWidget* frame = child(&window, "fraFullBrand");
+    QCOMPARE(frame->childAt(child(&window, "lblCobrand")->geometry().center()), child(&window, "lblFullBrand"));
+    window.bringOfferToFront(true);
+    QCOMPARE(frame->childAt(child(&window, "lblCobrand")->geometry().center()), child(&window, "lblCobrand"));
+}
+
+void TestWindows::inputWindowStartsReady()
+{
+    FrmMain window;
+    showActive(&window);
+    auto* month = child<QComboBox>(&window, "cboMonth");
+    auto* day = child<QComboBox>(&window, "cboDate");
+    auto* year = child<QComboBox>(&window, "cboYear");
+    QCOMPARE(month->count(), 12);
+    QCOMPARE(month->itemText(0), QStringLiteral("January"));
+    QCOMPARE(month->itemText(11), QStringLiteral("December"));
+    QCOMPARE(day->count(), 31);
+    QCOMPARE(day->itemText(8), QStringLiteral("9"));
+    QCOMPARE(day->itemText(30), QStringLiteral("31"));
+    QCOMPARE(year->count(), 150);
+    QCOMPARE(year->itemText(0), QStringLiteral("1901"));
+    QCOMPARE(year->itemText(149), QStringLiteral("2050"));
+    QVERIFY(!month->isEditable());
+    QCOMPARE(month->currentText(), QStringLiteral("January"));
+    QCOMPARE(day->currentText(), QStringLiteral("1"));
+    QCOMPARE(year->currentText(), QStringLiteral("1901"));
+    QVERIFY(child<QLineEdit>(&window, "txtName")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), child(&window, "txtName"));
+
+    MessageAnswerer answerer;
+    QCOMPARE(tabWalk(&window, 5), QStringList({"cboMonth", "cboDate", "cboYear", "cmdCalculate", "txtName"}));
+    QVERIFY(answerer.seen.isEmpty()); // Tab never reaches the name filter
+}
+
+void TestWindows::nameKeyFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("refused");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("a becomes A") << int(Qt::Key_A) << none << "a" << "ABA" << false;
+    QTest::newRow("z becomes Z") << int(Qt::Key_Z) << none << "z" << "ABZ" << false;
+    QTest::newRow("capital stays") << int(Qt::Key_Q) << int(Qt::ShiftModifier) << "Q" << "ABQ" << false;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << "AB " << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << "A" << false;
+    QTest::newRow("enter inserts nothing") << int(Qt::Key_Return) << none << "\r" << "AB" << false;
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << "AB" << false;
+    QTest::newRow("digit") << int(Qt::Key_5) << none << "5" << "AB" << true;
+    QTest::newRow("hyphen") << int(Qt::Key_Minus) << none << "-" << "AB" << true;
+    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << none << "'" << "AB" << true;
+    QTest::newRow("accented letter") << int(Qt::Key_unknown) << none << QString::fromUtf8("é") << "AB" << true;
+    QTest::newRow("non-Latin letter") << int(Qt::Key_unknown) << none << QString::fromUtf8("ж") << "AB" << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << "AB" << true;
+    QTest::newRow("ctrl+v pastes nothing") << int(Qt::Key_V) << ctrl << "\x16" << "AB" << true;
+    QTest::newRow("ctrl+x cuts nothing") << int(Qt::Key_X) << ctrl << "\x18" << "AB" << true;
+    QTest::newRow("ctrl+z undoes nothing") << int(Qt::Key_Z) << ctrl << "\x1a" << "AB" << true;
+    QTest::newRow("ctrl+v without text") << int(Qt::Key_V) << ctrl << "" << "AB" << true;
+}
+
+void TestWindows::nameKeyFilter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(bool, refused);
+
+    FrmMain window;
+    showActive(&window);
+    auto* name = child<QLineEdit>(&window, "txtName");
+    QTest::keyClicks(name, "ab");
+    QCOMPARE(name->text(), QStringLiteral("AB"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
+    name->selectAll(); // a refused Ctrl+X or Ctrl+V must not touch the selection's text
+    name->deselect();
+
+    MessageAnswerer answerer;
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(name->text(), after);
+    if (refused) {
+        QCOMPARE(answerer.seen.size(), 1);
+        const SeenMessage& m = answerer.seen.first();
+        QCOMPARE(m.text, QStringLiteral("Please Enter only Letters"));
+        QCOMPARE(m.title, QStringLiteral("VX Zavovidovu"));
+        QCOMPARE(m.icon, QMessageBox::Information);
+        QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    } else {
+        QVERIFY(answerer.seen.isEmpty());
+    }
+}
+
+void TestWindows::nameKeysThatTypeNothing()
+{
+    FrmMain window;
+    showActive(&window);
+    auto* name = child<QLineEdit>(&window, "txtName");
+    MessageAnswerer answerer;
+    QTest::keyClicks(name, "horse");
+    QTest::keyClick(name, Qt::Key_Home);
+    QTest::keyClick(name, Qt::Key_Delete);
+    QTest::keyClick(name, Qt::Key_Right);
+    QTest::keyClick(name, Qt::Key_Right);
+    QTest::keyClick(name, Qt::Key_Shift);
+    QTest::keyClick(name, Qt::Key_F5);
+    QTest::keyClick(name, Qt::Key_Y);
+    QCOMPARE(name->text(), QStringLiteral("ORYSE"));
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+void TestWindows::pastedNameIsNotFiltered()
+{
+    FrmMain window;
+    auto* name = child<QLineEdit>(&window, "txtName");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Mr. Ed-2 é"));
+    name->paste(); // what the field's context menu does
+    QCOMPARE(name->text(), QStringLiteral("Mr. Ed-2 é"));
+}
+
+void TestWindows::validation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+
+    const QString nameMissing = QStringLiteral("Please Enter Your Horse's Name !");
+    const QString february = QStringLiteral("Please Enter Correct Date Or Month!");
+    const QString shortMonth = QStringLiteral("Please Enter Correct Date Or Month !");
+    QTest::newRow("initial date") << "A" << 0 << 1 << 1901 << "";
+    QTest::newRow("empty name") << "" << 0 << 1 << 1901 << nameMissing;
+    QTest::newRow("empty name before bad date") << "" << 3 << 31 << 1901 << nameMissing;
+    QTest::newRow("spaces only pass") << "   " << 0 << 1 << 1901 << "";
+    for (int year : {1904, 2000, 2048})
+        QTest::addRow("29 Feb %d", year) << "A" << 1 << 29 << year << "";
+    for (int year : {1901, 2001, 2050})
+        QTest::addRow("29 Feb %d", year) << "A" << 1 << 29 << year << february;
+    QTest::newRow("28 Feb 1901") << "A" << 1 << 28 << 1901 << "";
+    QTest::newRow("30 Feb 2000") << "A" << 1 << 30 << 2000 << february;
+    QTest::newRow("31 Feb 2000") << "A" << 1 << 31 << 2000 << february;
+    QTest::newRow("31 Feb 1999") << "A" << 1 << 31 << 1999 << february;
+    for (int month : {3, 5, 8, 10}) {
+        QTest::addRow("31 of month %d", month) << "A" << month << 31 << 1950 << shortMonth;
+        QTest::addRow("30 of month %d", month) << "A" << month << 30 << 1950 << "";
+    }
+    for (int month : {0, 2, 4, 6, 7, 9, 11})
+        QTest::addRow("31 of month %d", month) << "A" << month << 31 << 1950 << "";
+}
+
+void TestWindows::validation()
+{
+    QFETCH(QString, name);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+
+    FrmMain window;
+    showActive(&window);
+    child<QLineEdit>(&window, "txtName")->setText(name);
+    child<QComboBox>(&window, "cboMonth")->setCurrentIndex(month);
+    child<QComboBox>(&window, "cboDate")->setCurrentIndex(day - 1);
+    child<QComboBox>(&window, "cboYear")->setCurrentText(QString::number(year));
+    child(&window, "cboYear")->setFocus();
+
+    MessageAnswerer answerer;
+    QCOMPARE(window.ValidateInput(), message.isEmpty());
+    QCOMPARE(answerer.texts(), message.isEmpty() ? QStringList() : QStringList(message));
+    if (!message.isEmpty()) {
+        QCOMPARE(answerer.seen.first().icon, QMessageBox::Information);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("VX Zavovidovu"));
+    }
+    // Only a missing name moves the focus, to the name field.
+    QCOMPARE(window.focusWidget()->objectName(), QLatin1String(name.isEmpty() ? "txtName" : "cboYear"));
+    QCOMPARE(child<QLineEdit>(&window, "txtName")->text(), name);
+}
+
+void TestWindows::windowLinks_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    const QString home = mainSiteBase();
+    for (const char* window : {"frmMain", "frmDisplay"}) {
+        QTest::addRow("%s Label14", window) << window << "Label14" << home;
+        QTest::addRow("%s lblCobrand", window) << window << "lblCobrand" << helpSiteBase() + "/co-brand.html";
+        QTest::addRow("%s lblFullBrand", window) << window << "lblFullBrand" << helpSiteBase() + "/fully-branded.html";
+        QTest::addRow("%s mnuOnline", window) << window << "mnuOnline"
+                                              << productSiteBase() + "/zo-vuru-zivizudeza-help.html";
+        QTest::addRow("%s mnuVisit", window) << window << "mnuVisit" << home;
+        QTest::addRow("%s mnuUpdate", window) << window << "mnuUpdate"
+                                              << productSiteBase() + "/download-zo-vuru-zivizudeza.html";
+        QTest::addRow("%s mnuDonate", window) << window << "mnuDonate" << helpSiteBase() + "/donate.html";
+    }
+    QTest::newRow("frmAbout lblHomePage") << "frmAbout" << "lblHomePage" << home;
+    QTest::newRow("frmAbout lblCoBrand") << "frmAbout" << "lblCoBrand" << helpSiteBase() + "/fully-branded.html";
+}
+
+void TestWindows::windowLinks()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    std::unique_ptr<QWidget> w;
+    if (window == u"frmMain")
+        w = std::make_unique<FrmMain>();
+    else if (window == u"frmDisplay")
+        w = std::make_unique<FrmDisplay>();
+    else
+        w = std::make_unique<FrmAbout>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+    UrlCatcher catcher;
+    if (auto* action = w->findChild<QAction*>(control)) {
+        action->trigger();
+        action->trigger();
+    } else {
+        auto* label = w->findChild<QWidget*>(control);
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        const QPoint middle = label->rect().center();
+        QTest::mouseClick(label, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(label, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(label, Qt::RightButton, {}, middle); // only the left button follows a link
+    }
+    // Each activation opens the page once; the window stays as it was.
+    QCOMPARE(catcher.addresses(), QStringList({address, address}));
+    QVERIFY(w->isVisible());
+    QVERIFY(address.startsWith(u"http://"));
+    QVERIFY(!address.endsWith(u'/'));
+}
+
+void TestWindows::resultWindowLayoutAndKeys()
+{
+    FrmDisplay window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("VX Zavovidovu v1.0"));
+    QCOMPARE(window.centralWidget()->size(), QSize(601, 333));
+    QCOMPARE(child(&window, "picSunSign")->geometry(), QRect(392, 24, 200, 200));
+    QCOMPARE(child(&window, "cmdBack")->geometry(), QRect(512, 24, 89, 25));
+    QCOMPARE(child<QPushButton>(&window, "cmdBack")->text(), QStringLiteral("&Back"));
+    QCOMPARE(menuTexts(child<QMenu>(&window, "mnuFile")), QStringList({"&Back", "-", "E&xit"}));
+    QCOMPARE(menuBarTexts(&window), QStringList({"&File", "&Help", "&Donate", "Make Money &Online"}));
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnuMakeMoney"))->isEnabled());
+    QWidget* frame = child(&window, "Frame5");
+    QCOMPARE(frame->childAt(child(&window, "lblCobrand")->geometry().center()), child(&window, "lblFullBrand"));
+
+    window.setSignName(QStringLiteral("Sagittarius"));
+    window.setColours(QStringLiteral("Sorrel, Chestnut"));
+    auto* colours = child<QLabel>(&window, "lblColor");
+    QCOMPARE(colours->pos(), QPoint(176, 64));
+    QVERIFY(colours->width() >= colours->fontMetrics().horizontalAdvance(colours->text()));
+
+    showActive(&window);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBack"));
+    QCOMPARE(tabWalk(&window, 5), QStringList({"cmdExit", "txtDesc", "picSunSign", "txtKeywords", "cmdBack"}));
+}
+
+void TestWindows::resultTextsAreReadOnly()
+{
+    FrmDisplay window;
+    window.setDescription(QString(40, u'x').append(u' ').repeated(12));
+    showActive(&window);
+    auto* desc = child<QPlainTextEdit>(&window, "txtDesc");
+    const QString before = desc->toPlainText();
+    desc->setFocus();
+    QTest::keyClicks(desc, "typed");
+    QTest::keyClick(desc, Qt::Key_Delete);
+    QCOMPARE(desc->toPlainText(), before);
+    QVERIFY(desc->isReadOnly());
+    QCOMPARE(desc->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(desc->verticalScrollBar()->maximum() > 0); // long text scrolls
+
+    // Keyboard selection and Ctrl+C still copy.
+    QTest::keyClick(desc, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(desc, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(desc, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(desc, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("xx"));
+}
+
+void TestWindows::clipboardGuard_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("empties");
+
+    for (const char* box : {"txtKeywords", "txtDesc"}) {
+        QTest::addRow("%s text change", box) << box << int(QEvent::None) << true;
+        QTest::addRow("%s press", box) << box << int(QEvent::MouseButtonPress) << true;
+        QTest::addRow("%s release", box) << box << int(QEvent::MouseButtonRelease) << true;
+        QTest::addRow("%s hover", box) << box << int(QEvent::MouseMove) << true;
+    }
+    QTest::newRow("hover over a label") << "Label1" << int(QEvent::MouseMove) << false;
+    QTest::newRow("press on the picture") << "picSunSign" << int(QEvent::MouseButtonPress) << false;
+}
+
+void TestWindows::clipboardGuard()
+{
+    QFETCH(QString, box);
+    QFETCH(int, event);
+    QFETCH(bool, empties);
+
+    FrmDisplay window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("from another program"));
+    QVERIFY(!clipboardIsEmpty());
+
+    QWidget* target = child(&window, box.toLatin1().constData());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(target))
+        target = text->viewport();
+    const QPoint at = target->rect().center();
+    if (event == QEvent::None) {
+        box == u"txtDesc" ? window.setDescription(QStringLiteral("new")) : window.setKeyWords(QStringLiteral("new"));
+    } else {
+        const Qt::MouseButton button = event == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = event == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent mouse(QEvent::Type(event), at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &mouse);
+    }
+    QCOMPARE(clipboardIsEmpty(), empties);
+}
+
+void TestWindows::aboutWindow()
+{
+    FrmAbout about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("VX Zavovidovu v1.0"));
+    QCOMPARE(about.size(), QSize(472, 267));
+    QCOMPARE(child<QLabel>(&about, "lblHomePage")->text(), QStringLiteral("Click here to visit ") + mainSiteBase());
+    QCOMPARE(child<QLabel>(&about, "lblCoBrand")->text(), QStringLiteral("Click here for more details"));
+    QVERIFY(child<QPushButton>(&about, "cmdOK")->isDefault());
+    QVERIFY(!child<QLabel>(&about, "picIcon")->pixmap().isNull());
+}
+
+void TestWindows::aboutClosesOnKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+    QTest::newRow("space on OK") << int(Qt::Key_Space);
+}
+
+void TestWindows::aboutClosesOnKey()
+{
+    QFETCH(int, key);
+    FrmAbout about;
+    bool pressed = false;
+    QTimer::singleShot(0, &about, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QCOMPARE(QApplication::focusWidget(), about.findChild<QWidget*>(QStringLiteral("cmdOK")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        pressed = true;
+    });
+    about.exec(); // returns only when the key closed the window
+    QVERIFY(pressed);
+    QVERIFY(!about.isVisible());
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"

@@ -12,6 +12,8 @@
 #include "web/cobrand.h"
 #include "web/frmNagScreen2.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString toQString(std::string_view text)
@@ -30,6 +32,8 @@ Application::Application(RandomSource& random, SingleInstance& instance, std::fu
 
 Application::~Application()
 {
+    // Windows closed during the last event are still waiting to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete m_display;
     delete m_main;
     delete m_exitScreen;
@@ -141,7 +145,8 @@ void Application::onInputClosing()
         m_exitScreen->raise();
         m_exitScreen->activateWindow();
     }
-    m_main->deleteLater();
+    // The input window is unloaded: it goes once the closing is finished.
+    std::exchange(m_main, nullptr)->deleteLater();
 }
 
 void Application::onResultClosing()
@@ -154,7 +159,7 @@ void Application::onResultClosing()
             farewell->activateWindow();
         }
     }
-    m_display->deleteLater();
+    std::exchange(m_display, nullptr)->deleteLater();
 }
 
 void Application::CloseAllWindows()

@@ -18,20 +18,40 @@ QString reminderDateFormat(const QLocale& locale)
     return format.replace(twoDigitYear, QStringLiteral("yyyy"));
 }
 
+namespace {
+
+// Today's date as stored: the locale's short form, unless the scramble of the
+// settings store cannot carry its characters (digits or marks beyond Latin-1),
+// in which case the ISO form keeps the date readable.
+QString storedDateText(QDate date, const QLocale& locale)
+{
+    const QString text = locale.toString(date, reminderDateFormat(locale));
+    if (DecodeSetting(EncodeSetting(text)) == text)
+        return text;
+    return date.toString(Qt::ISODate);
+}
+
+QDate readStoredDate(const QString& text, const QLocale& locale)
+{
+    const QDate date = locale.toDate(text, reminderDateFormat(locale));
+    return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
+}
+
+} // namespace
+
 void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, const std::function<bool()>& askToCheck)
 {
-    const QString format = reminderDateFormat(locale);
-    const QString todayText = locale.toString(today, format);
-    const QDate last = locale.toDate(store.ReadSetting(kDurationKey), format);
+    // A stored text that is no date (the locale changed, say) counts as none.
+    const QDate last = readStoredDate(store.ReadSetting(kDurationKey), locale);
     if (!last.isValid()) {
-        store.WriteSetting(kDurationKey, todayText);
+        store.WriteSetting(kDurationKey, storedDateText(today, locale));
         return;
     }
     const qint64 days = today.daysTo(last);
     if (days >= -kReminderIntervalDays && days <= kReminderIntervalDays)
         return;
     const bool wantsUpdate = askToCheck();
-    store.WriteSetting(kDurationKey, todayText);
+    store.WriteSetting(kDurationKey, storedDateText(today, locale));
     if (wantsUpdate)
         OpenLink(Link::Download);
 }

@@ -1,0 +1,255 @@
+#include "app/settingsstore.h"
+#include "app/updatereminder.h"
+#include "testsupport.h"
+#include "web/links.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString codes(std::initializer_list<int> list)
+{
+    QString text;
+    for (int code : list)
+        text += QChar(code);
+    return text;
+}
+
+const QDate kToday(2026, 12, 12);
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void codec_data();
+    void codec();
+    void datesSurviveTheScramble_data();
+    void datesSurviveTheScramble();
+    void storeOnDisk();
+    void reminder_data();
+    void reminder();
+    void reminderQuestion();
+    void fourDigitYear();
+    void badGround_data();
+    void badGround();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSettings::codec_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("encoded");
+    QTest::addColumn<QString>("decoded");
+
+    QTest::newRow("abc") << "abc" << codes({184, 183, 182}) << "abc";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("code 0") << codes({0}) << codes({85}) << codes({0});
+    QTest::newRow("code 170 is the last kept") << codes({170}) << codes({255}) << codes({170});
+    QTest::newRow("code 171 is dropped") << codes({65, 171, 66}) << codes({151, 150}) << "AB";
+    QTest::newRow("beyond Latin-1 is dropped") << QString::fromUtf8("aжb") << codes({183, 182}) << "ab";
+    QTest::newRow("date") << "12/12/2026" << codes({139, 135, 133, 135, 132, 135, 134, 132, 135, 134}) << "12/12/2026";
+}
+
+void TestSettings::codec()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, encoded);
+    QFETCH(QString, decoded);
+    QCOMPARE(EncodeSetting(plain), encoded);
+    QCOMPARE(DecodeSetting(encoded), decoded);
+    // Decoding drops stored characters below 85.
+    QCOMPARE(DecodeSetting(codes({10, 84, 0})), QString());
+    QCOMPARE(DecodeSetting(codes({85, 300})), codes({0}));
+}
+
+void TestSettings::datesSurviveTheScramble_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "hu_HU", "ar_EG", "fa_IR"})
+        QTest::newRow(name) << name;
+}
+
+void TestSettings::datesSurviveTheScramble()
+{
+    QFETCH(QString, locale);
+    const QString path = m_dir.filePath(QStringLiteral("survive-%1.ini").arg(locale));
+    const QLocale l(locale);
+    // A date 20 days back, written in this locale, must bring the question.
+    {
+        SettingsStore store(path);
+        UpdateReminder(store, kToday.addDays(-20), l, [] { return false; });
+    }
+    SettingsStore store(path);
+    QVERIFY(!store.ReadSetting(QStringLiteral("Duration")).isEmpty());
+    int asked = 0;
+    UpdateReminder(store, kToday, l, [&] { ++asked; return false; });
+    QCOMPARE(asked, 1);
+    asked = 0;
+    UpdateReminder(store, kToday.addDays(3), l, [&] { ++asked; return false; });
+    QCOMPARE(asked, 0);
+}
+
+void TestSettings::storeOnDisk()
+{
+    const QString path = m_dir.filePath(QStringLiteral("store.ini"));
+    {
+        SettingsStore store(path);
+        QCOMPARE(store.ReadSetting(QStringLiteral("Duration")), QString());
+        store.WriteSetting(QStringLiteral("Duration"), QStringLiteral("9/16/2009"));
+        store.WriteSetting(QStringLiteral("Duration"), QStringLiteral("10/1/2009")); // replaces
+    }
+    SettingsStore again(path);
+    QCOMPARE(again.ReadSetting(QStringLiteral("Duration")), QStringLiteral("10/1/2009"));
+
+    // On disk: section "Settings" in plain, key and value scrambled.
+    QSettings raw(path, QSettings::IniFormat);
+    QCOMPARE(raw.childGroups(), QStringList("Settings"));
+    raw.beginGroup(QStringLiteral("Settings"));
+    QCOMPARE(raw.childKeys(), QStringList(EncodeSetting(QStringLiteral("Duration"))));
+    QVERIFY(!raw.childKeys().contains(QStringLiteral("Duration")));
+    QCOMPARE(raw.value(EncodeSetting(QStringLiteral("Duration"))).toString(), EncodeSetting(QStringLiteral("10/1/2009")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("[Settings]"));
+    QVERIFY(!bytes.contains("Duration"));
+}
+
+void TestSettings::reminder_data()
+{
+    QTest::addColumn<QString>("stored"); // days from today, "none" or a text
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("rewritten");
+
+    QTest::newRow("first start") << "none" << true << false << true;
+    QTest::newRow("today") << "0" << true << false << false;
+    QTest::newRow("14 days back") << "-14" << true << false << false;
+    QTest::newRow("14 days ahead") << "14" << true << false << false;
+    QTest::newRow("15 days back, yes") << "-15" << true << true << true;
+    QTest::newRow("15 days back, no") << "-15" << false << true << true;
+    QTest::newRow("15 days ahead, yes") << "15" << true << true << true;
+    QTest::newRow("15 days ahead, no") << "15" << false << true << true;
+    QTest::newRow("a year back") << "-365" << false << true << true;
+    QTest::newRow("unreadable text") << "not a date" << true << false << true;
+}
+
+void TestSettings::reminder()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asked);
+    QFETCH(bool, rewritten);
+
+    const QLocale locale(QStringLiteral("en_US"));
+    const QString path = m_dir.filePath(QStringLiteral("reminder-%1.ini").arg(QTest::currentDataTag()));
+    SettingsStore store(path);
+    bool isNumber = false;
+    const int days = stored.toInt(&isNumber);
+    QString before;
+    if (isNumber)
+        before = locale.toString(kToday.addDays(days), reminderDateFormat(locale));
+    else if (stored != u"none")
+        before = stored;
+    if (!before.isEmpty())
+        store.WriteSetting(QStringLiteral("Duration"), before);
+
+    UrlCatcher catcher;
+    int questions = 0;
+    UpdateReminder(store, kToday, locale, [&] { ++questions; return answerYes; });
+
+    QCOMPARE(questions, asked ? 1 : 0);
+    const QString after = SettingsStore(path).ReadSetting(QStringLiteral("Duration"));
+    QCOMPARE(after, rewritten ? QStringLiteral("12/12/2026") : before);
+    QCOMPARE(catcher.addresses(), asked && answerYes ? QStringList(linkAddress(Link::Download)) : QStringList());
+}
+
+void TestSettings::reminderQuestion()
+{
+    auto answerer = std::make_unique<MessageAnswerer>(QMessageBox::No);
+    QVERIFY(!askToCheckForUpdate());
+    QCOMPARE(answerer->seen.size(), 1);
+    const SeenMessage m = answerer->seen.first();
+    answerer.reset();
+    QCOMPARE(m.text, QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"));
+    QCOMPARE(m.title, QStringLiteral("VX Zavovidovu"));
+    QCOMPARE(m.icon, QMessageBox::Information);
+    QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m.defaultButton, QMessageBox::Yes);
+
+    MessageAnswerer yes(QMessageBox::Yes);
+    QVERIFY(askToCheckForUpdate());
+}
+
+void TestSettings::fourDigitYear()
+{
+    // The plain short form of en_US has a two-digit year, which reads back a
+    // century off; the stored form always carries four digits.
+    const QLocale us(QStringLiteral("en_US"));
+    QCOMPARE(reminderDateFormat(us), QStringLiteral("M/d/yyyy"));
+    QCOMPARE(us.toString(QDate(2009, 9, 16), reminderDateFormat(us)), QStringLiteral("9/16/2009"));
+    QCOMPARE(reminderDateFormat(QLocale(QStringLiteral("de_DE"))), QStringLiteral("dd.MM.yyyy"));
+    for (const char* name : {"en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "zh_CN"}) {
+        const QLocale l{QString::fromLatin1(name)};
+        QVERIFY2(l.toDate(l.toString(kToday, reminderDateFormat(l)), reminderDateFormat(l)) == kToday, name);
+    }
+}
+
+void TestSettings::badGround_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("garbage text") << "garbage";
+    QTest::newRow("binary") << "binary";
+    QTest::newRow("empty file") << "empty";
+    QTest::newRow("a folder where the file should be") << "folder";
+    QTest::newRow("folder cannot be made") << "blocked";
+}
+
+void TestSettings::badGround()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("settings.ini"));
+    QFile file(path);
+    if (kind == u"garbage") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings\n===\n\\x\\\n%%%%\n[]]]\nkey without value\n");
+    } else if (kind == u"binary") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i)
+            bytes.append(char((i * 7919) % 256));
+        file.write(bytes);
+    } else if (kind == u"empty") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("settings.ini")));
+    } else {
+        QVERIFY(file.open(QIODevice::WriteOnly)); // a file where a folder is needed
+        path = dir.filePath(QStringLiteral("settings.ini/inner/settings.ini"));
+    }
+    file.close();
+
+    MessageAnswerer answerer;
+    SettingsStore store(path);
+    int questions = 0;
+    UpdateReminder(store, kToday, QLocale(QStringLiteral("en_US")), [&] { ++questions; return true; });
+    UpdateReminder(store, kToday.addDays(100), QLocale(QStringLiteral("en_US")), [&] { ++questions; return false; });
+    QCoreApplication::processEvents();
+    QVERIFY(answerer.seen.isEmpty());
+    // Bad ground at worst makes the reminder quiet; where the file could be
+    // rewritten, the reminder works again.
+    QVERIFY(questions <= 1);
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.contains(u'.') || name == u"settings.ini", qPrintable(name)); // no temporary left behind
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

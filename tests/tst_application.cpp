@@ -93,6 +93,7 @@ private Q_SLOTS:
     void reading();
     void readingFromMenuMatchesButton();
     void invalidInputChangesNothing();
+    void enterPressesFocusedButton();
     void secondReadingReplacesFirst();
     void readingEmptiesClipboard();
     void backKeepsEntries_data();
@@ -270,6 +271,18 @@ void TestApplication::invalidInputChangesNothing()
     QVERIFY(!p.app.loadedExitScreen());
     QCOMPARE(visibleWindows(), QStringList({"frmMain"}));
     QVERIFY(p.app.currentSign().empty());
+}
+
+void TestApplication::enterPressesFocusedButton()
+{
+    Program p;
+    QVERIFY(p.app.start());
+    p.enter(QStringLiteral("A"), 11, 22, 1950);
+    QTest::keyClick(child(p.input(), "cmdCalculate"), Qt::Key_Return);
+    QVERIFY(p.app.resultWindow());
+    QCOMPARE(textOf(p.app.resultWindow(), "lblHorseSign"), QStringLiteral("Capricorn"));
+    QTest::keyClick(child(p.app.resultWindow(), "cmdBack"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(visibleWindows(), QStringList({"frmMain"}));
 }
 
 void TestApplication::secondReadingReplacesFirst()

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QPixmap>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include <algorithm>
 
 void applyProgramAppearance(QApplication& app)
 {
@@ -21,7 +26,7 @@ void applyProgramAppearance(QApplication& app)
         if (!families.contains(QLatin1String(wanted)))
             QFont::insertSubstitution(QLatin1String(wanted), QStringLiteral("DejaVu Sans"));
     }
-    app.setWindowIcon(QIcon(programIconPath()));
+    app.setWindowIcon(programIcon());
 }
 
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
@@ -40,4 +45,31 @@ void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
     }
 }
 
-QString programIconPath() { return QStringLiteral(":/icon.png"); }
+void condenseCaptionsToFit(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        label->ensurePolished();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        const int room = label->contentsRect().width();
+        if (needed <= room)
+            continue;
+        QFont font = label->font();
+        font.setStretch(std::max(75, room * 100 / needed));
+        label->setFont(font);
+    }
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QPixmap programIconPixmap(int size)
+{
+    return programIcon().pixmap(QSize(size, size), qApp ? qApp->devicePixelRatio() : 1.0);
+}

@@ -3,7 +3,8 @@
 class QWidget;
 class QApplication;
 class QSize;
-class QString;
+class QIcon;
+class QPixmap;
 
 // Gives the program the same look on every desktop: the Fusion style with its
 // own light palette, and a free stand-in for the Verdana and MS Sans Serif
@@ -14,4 +15,13 @@ void applyProgramAppearance(QApplication& app);
 // and centres the window on its screen.
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize);
 
-QString programIconPath();
+// Narrows the font of any one-line caption of the window that would not fit
+// its box with the font at hand (a stand-in font a little wider than the
+// one the layout was made for), so that no caption is cut off.
+void condenseCaptionsToFit(QWidget* window);
+
+// The program icon, drawn at several sizes so that it stays sharp at any scale.
+QIcon programIcon();
+
+// The icon as a picture of the given size for a window on the current screens.
+QPixmap programIconPixmap(int size);

@@ -7,7 +7,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
-    ui.picIcon->setPixmap(QIcon(programIconPath()).pixmap(32, 32));
+    ui.picIcon->setPixmap(programIconPixmap(32));
     ui.lblHomePage->setText(ui.lblHomePage->text() + linkAddress(Link::Home));
     ui.cmdOK->setFocus();
 
@@ -16,5 +16,6 @@ FrmAbout::FrmAbout(QWidget* parent)
     connect(ui.lblHomePage, &LinkLabel::clicked, this, [] { OpenLink(Link::Home); });
     connect(ui.lblCoBrand, &LinkLabel::clicked, this, [] { OpenLink(Link::FullBrand); });
 
+    condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(472, 267));
 }

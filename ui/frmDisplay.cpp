@@ -37,6 +37,7 @@ FrmDisplay::FrmDisplay(QWidget* parent)
     connect(ui.mnuDonate, &QAction::triggered, this, [] { OpenLink(Link::Donate); });
     connect(ui.mnuMakeMoney, &QAction::triggered, this, [] { OpenLink(Link::FullBrand); });
 
+    condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(601, 333));
 }
 
@@ -73,6 +74,7 @@ void FrmDisplay::setSignName(const QString& name)
 {
     ui.lblHorseSign->setText(name);
     ui.lblHorseSign->adjustSize();
+    ui.picSunSign->setAccessibleName(name);
 }
 
 void FrmDisplay::setKeyWords(const QString& keyWords) { ui.txtKeywords->setPlainText(keyWords); }

@@ -85,6 +85,7 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuDonate, &QAction::triggered, this, [] { OpenLink(Link::Donate); });
     connect(ui.mnuMakeMoney, &QAction::triggered, this, [] { OpenLink(Link::FullBrand); });
 
+    condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(541, 294));
 }
 

@@ -72,10 +72,13 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
     const int draw = std::clamp(static_cast<int>(std::floor(random.next() * 4)), 0, 3);
     ui.Label2->setText(supportText(draw));
 
-    ui.Picture1->setPixmap(QIcon(programIconPath()).pixmap(32, 32));
+    ui.Picture1->setPixmap(programIconPixmap(32));
     setMessageText(QStringLiteral("Your Message\r\n"));
-    for (const Placeholder& p : kPlaceholders)
-        findChild<QWidget*>(QLatin1String(p.field))->installEventFilter(this);
+    for (const Placeholder& p : kPlaceholders) {
+        QWidget* field = findChild<QWidget*>(QLatin1String(p.field));
+        field->setAccessibleName(QLatin1String(p.hint)); // the hint goes when the user types
+        field->installEventFilter(this);
+    }
     ui.cmdClose->setFocus();
 
     connect(ui.Check1, &QCheckBox::clicked, this, [this] {
@@ -89,6 +92,7 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
     connect(ui.cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::submitReferral);
     connect(ui.cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::exitRequested);
 
+    condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(741, 315));
 }
 

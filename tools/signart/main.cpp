@@ -176,6 +176,5 @@ int main(int argc, char* argv[])
     }
     for (const int size : {16, 32, 48, 64, 128, 256})
         ok &= save(icon(size), out.filePath(QStringLiteral("icons/%1.png").arg(size)), "PNG");
-    ok &= save(icon(64), out.filePath(QStringLiteral("icon.png")), "PNG");
     return ok ? 0 : 1;
 }

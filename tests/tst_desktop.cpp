@@ -1,0 +1,265 @@
+// How the windows meet the desktop: screen readers, dark themes, missing
+// fonts and high-density screens.
+#include "engine/catalogue.h"
+#include "scripted.h"
+#include "ui/appearance.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmMain.h"
+#include "ui/signpictures.h"
+#include "web/frmNagScreen2.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Every window of the program, the result window holding a reading.
+std::vector<std::unique_ptr<QWidget>> allWindows(RandomSource& random, const zv::SignEntry& sign)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<FrmMain>());
+    auto display = std::make_unique<FrmDisplay>();
+    display->setSignName(toQString(sign.name));
+    display->setKeyWords(toQString(sign.keyWords));
+    display->setColours(toQString(sign.colours));
+    display->setDescription(toQString(sign.description));
+    display->setPicture(signPicture(sign.index));
+    windows.push_back(std::move(display));
+    windows.push_back(std::make_unique<FrmAbout>());
+    windows.push_back(std::make_unique<FrmNagScreen2>(random));
+    for (auto& w : windows)
+        w->show();
+    return windows;
+}
+
+void collect(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out)
+{
+    if (!iface)
+        return;
+    out << iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collect(iface->child(i), out);
+}
+
+QAccessibleInterface* accessibleOf(QWidget* window, const char* name)
+{
+    QList<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(window), all);
+    for (QAccessibleInterface* iface : all) {
+        if (iface->object() && iface->object()->objectName() == QLatin1String(name))
+            return iface;
+    }
+    return nullptr;
+}
+
+QString plain(QString text) { return text.remove(u'&'); }
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(45, 45, 45));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return dark;
+}
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyFocusableControlHasAName();
+    void readingIsReadable();
+    void coloursSurviveADarkTheme();
+    void noTextIsCutOff();
+    void picturesAtEveryScale();
+};
+
+void TestDesktop::initTestCase()
+{
+    applyProgramAppearance(*qApp);
+}
+
+void TestDesktop::everyFocusableControlHasAName()
+{
+    ScriptedRandom random;
+    const auto windows = allWindows(random, *zv::lookupSign("Leo"));
+    for (const auto& window : windows) {
+        const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        int checked = 0;
+        for (QWidget* w : widgets) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || w->objectName().startsWith(u"qt_"))
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(iface);
+            QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(window->objectName() + u'.' + w->objectName()));
+            ++checked;
+        }
+        QVERIFY2(checked >= 2, qPrintable(window->objectName()));
+    }
+    QCOMPARE(accessibleOf(windows[0].get(), "txtName")->text(QAccessible::Name), QStringLiteral("Horse's name"));
+    // Qt on Linux names a drop-down list by its current entry and tells its
+    // purpose as the description.
+    QCOMPARE(accessibleOf(windows[0].get(), "cboYear")->text(QAccessible::Description), QStringLiteral("Year of birth"));
+    QCOMPARE(accessibleOf(windows[1].get(), "cmdBack")->text(QAccessible::Name), QStringLiteral("Back"));
+    QCOMPARE(accessibleOf(windows[1].get(), "picSunSign")->text(QAccessible::Name), QStringLiteral("Leo"));
+    QCOMPARE(accessibleOf(windows[3].get(), "txtFriendEmail")->text(QAccessible::Name),
+             QStringLiteral("Friend's Email Address"));
+}
+
+void TestDesktop::readingIsReadable()
+{
+    ScriptedRandom random;
+    const zv::SignEntry& sign = *zv::lookupSign("Scorpio");
+    const auto windows = allWindows(random, sign);
+    QWidget* result = windows[1].get();
+
+    // A screen reader walking the result window finds the whole reading.
+    QStringList spoken;
+    QList<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(result), all);
+    for (QAccessibleInterface* iface : all) {
+        spoken << iface->text(QAccessible::Name);
+        if (QAccessibleTextInterface* text = iface->textInterface())
+            spoken << text->text(0, text->characterCount());
+    }
+    for (std::string_view expected : {sign.name, sign.colours, sign.keyWords, sign.description})
+        QVERIFY2(spoken.contains(toQString(expected)), expected.data());
+}
+
+void TestDesktop::coloursSurviveADarkTheme()
+{
+    const QPalette before = qApp->palette();
+    qApp->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    qApp->setPalette(darkPalette());
+
+    ScriptedRandom random;
+    const auto windows = allWindows(random, *zv::lookupSign("Aries"));
+    struct Sample {
+        int window;
+        const char* control;
+        QPoint offset; // inside the control, clear of its text
+        QColor colour;
+    };
+    const QColor olive(79, 78, 26);
+    const QColor field(255, 255, 192);
+    const Sample samples[] = {
+        {0, "Label2_1", QPoint(2, 2), olive},        // window ground through a transparent label
+        {0, "txtName", QPoint(3, 3), field},
+        {0, "cmdCalculate", QPoint(5, 5), Qt::white},
+        {1, "Label1", QPoint(1, 1), olive},
+        {1, "txtDesc", QPoint(3, 3), olive},
+        {2, "Label1", QPoint(1, 1), olive},
+        {2, "cmdOK", QPoint(5, 5), Qt::white},
+        {3, "Label2", QPoint(1, 1), Qt::white},
+        {3, "txtName", QPoint(3, 3), Qt::white},
+        {3, "Frame6", QPoint(20, 60), QColor(0, 0, 128)},
+    };
+    for (const Sample& s : samples) {
+        QWidget* window = windows[size_t(s.window)].get();
+        QWidget* control = window->findChild<QWidget*>(QLatin1String(s.control));
+        const QImage shot = window->grab().toImage();
+        const QPoint at = control->mapTo(window, s.offset) * shot.devicePixelRatio();
+        QVERIFY2(shot.pixelColor(at) == s.colour,
+                 qPrintable(QStringLiteral("%1.%2 is %3").arg(window->objectName(), QLatin1String(s.control),
+                                                              shot.pixelColor(at).name())));
+    }
+    // The drop-down lists are drawn by the style with a slight shine over their field colour.
+    {
+        QWidget* month = windows[0]->findChild<QWidget*>(QStringLiteral("cboMonth"));
+        const QColor seen = month->grab().toImage().pixelColor(QPoint(70, 10) * month->devicePixelRatio());
+        QVERIFY2(qAbs(seen.red() - 255) <= 6 && qAbs(seen.green() - 255) <= 6 && qAbs(seen.blue() - 192) <= 48,
+                 qPrintable(seen.name()));
+    }
+    // Captions keep their own colours: some of their pixels are exactly that colour.
+    const auto hasColour = [](QWidget* window, const char* control, const QColor& colour) {
+        QWidget* w = window->findChild<QWidget*>(QLatin1String(control));
+        const QImage shot = window->grab(QRect(w->mapTo(window, QPoint()), w->size())).toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(hasColour(windows[0].get(), "Label14", QColor(255, 255, 128)));
+    QVERIFY(hasColour(windows[0].get(), "Label2_0", QColor(255, 255, 192)));
+    QVERIFY(hasColour(windows[1].get(), "lblHorseSign", QColor(224, 224, 224)));
+    QVERIFY(hasColour(windows[3].get(), "Check1", QColor(0, 0, 192)));
+    QVERIFY(hasColour(windows[3].get(), "lblGoToHome", QColor(255, 255, 0)));
+
+    qApp->setPalette(before);
+}
+
+void TestDesktop::noTextIsCutOff()
+{
+    ScriptedRandom random;
+    // The longest colour text and description.
+    const auto windows = allWindows(random, *zv::lookupSign("Taurus"));
+    QStringList cut;
+    for (const auto& window : windows) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            const bool fits = label->wordWrap()
+                ? label->heightForWidth(label->width()) <= label->height()
+                : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+            if (!fits)
+                cut << window->objectName() + u'.' + label->objectName();
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty() || button->objectName().startsWith(u"qt_"))
+                continue;
+            const int extra = qobject_cast<QCheckBox*>(button) ? 24 : 8;
+            if (button->fontMetrics().horizontalAdvance(plain(button->text())) + extra > button->width())
+                cut << window->objectName() + u'.' + button->objectName();
+        }
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            if (frame->fontMetrics().horizontalAdvance(frame->title()) + 16 > frame->width())
+                cut << window->objectName() + u'.' + frame->objectName();
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
+}
+
+void TestDesktop::picturesAtEveryScale()
+{
+    // Run once as it is and once with QT_SCALE_FACTOR=2 (see CMakeLists.txt).
+    const qreal ratio = qApp->devicePixelRatio();
+    for (int position = 1; position <= 12; ++position) {
+        const QPixmap picture = signPicture(position);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(200, 200));
+        QCOMPARE(picture.size(), ratio > 1 ? QSize(400, 400) : QSize(200, 200));
+    }
+    FrmDisplay display;
+    display.setPicture(signPicture(3));
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    auto* box = display.findChild<QLabel*>(QStringLiteral("picSunSign"));
+    QCOMPARE(box->size(), QSize(200, 200));
+    QCOMPARE(box->pixmap().size(), ratio > 1 ? QSize(400, 400) : QSize(200, 200));
+    // The window keeps its layout at any scale.
+    QCOMPARE(display.centralWidget()->size(), QSize(601, 333));
+    const QPixmap icon = programIconPixmap(32);
+    QCOMPARE(icon.size(), (QSizeF(32, 32) * ratio).toSize());
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"

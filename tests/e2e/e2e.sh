@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# End to end: the built program in a process of its own on a real X display
+# (Xvfb), driven with real X input (xdotool) the way a user drives it.
+#
+#   e2e.sh <executable> <main site> <product site>
+#
+# Every wait is bounded; the script ends with a "N passed, N failed" line.
+set -uo pipefail
+exe=$(readlink -f "$1")
+main_site=$2
+product_site=$3
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME" "$work/bin"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+export QT_QPA_PLATFORM=xcb
+unset BROWSER WAYLAND_DISPLAY
+settings=$XDG_CONFIG_HOME/ZOVuruZivizudeza/ZOVuruZivizudeza.ini
+opened=$work/opened
+
+# The system's browser launcher, replaced by a stand-in that logs its argument.
+cat > "$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >> "$opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH
+
+passed=0 failed=0
+pass() { passed=$((passed + 1)); echo "ok: $*"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $*"; }
+
+# wait_until <seconds> <command…>: polls every 50 ms.
+wait_until() {
+  local deadline=$(( $(date +%s%N) + ${1%.*} * 1000000000 )); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+window() { windows "$1" | tail -n 1; }
+has_window() { [ -n "$(windows "$1")" ]; }
+no_window() { [ -z "$(windows "$1")" ]; }
+main_title='^VX Zavovidovu v1\.0$'
+box_title='^VX Zavovidovu$'
+
+apps=()
+start_app() { # start_app <log>: sets $app to the new process
+  "$@" "$exe" > "$work/app-$((${#apps[@]})).log" 2>&1 &
+  app=$!
+  apps+=("$app")
+}
+alive() { kill -0 "$1" 2>/dev/null; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+# a visible program window other than the one given
+another_window() { local w; w=$(window "$main_title"); [ -n "$w" ] && [ "$w" != "$1" ]; }
+
+cleanup() {
+  for p in "${apps[@]}"; do kill -9 "$p" 2>/dev/null; done
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
+done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=":$display"
+wait_until 10 xdpyinfo || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+# click <window> <x> <y>: a left click at a point of the window
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_empty() { [ -z "$(clipboard)" ]; }
+put_on_clipboard() { printf '%s' "$1" | timeout 5 xclip -i -selection clipboard -loops 0 & sleep 0.2; }
+
+# The settings scramble: the text reversed, every code raised by 85, written
+# by Qt as UTF-8.
+scramble() {
+  local text=$1 out="" i code
+  for (( i=${#text}-1; i>=0; i-- )); do
+    printf -v code '%d' "'${text:i:1}"
+    code=$((code + 85))
+    if [ "$code" -lt 128 ]; then
+      out+=$(printf "\\x$(printf %x "$code")")
+    else
+      out+=$(printf "\\x$(printf %x $((0xC0 | code >> 6)))\\x$(printf %x $((0x80 | (code & 63))))")
+    fi
+  done
+  printf '%s' "$out"
+}
+stored_date() { date -d "$1" '+%-d %b %Y'; }
+
+# 1. First start: the input window, and the settings file with a scrambled key.
+start_app
+first=$app
+if wait_until 15 has_window "$main_title"; then pass "first start shows the input window"; else fail "no input window"; fi
+if wait_until 5 test -s "$settings" && grep -qx '\[Settings\]' "$settings" && ! grep -q Duration "$settings" \
+   && [ "$(sed -n 2p "$settings" | cut -d= -f2-)" = "$(scramble "$(stored_date today)")" ]; then
+  pass "first start stores today's date, scrambled, under [Settings]"
+else
+  fail "settings file after the first start: $(cat "$settings" 2>/dev/null)"
+fi
+key=$(sed -n 2p "$settings" | cut -d= -f1)
+input=$(window "$main_title")
+geometry_before=$(xdotool getwindowgeometry "$input")
+
+# 2. A second copy shows only its message and ends; the first is untouched.
+start_app
+second=$app
+if wait_until 10 has_window "$box_title" && [ "$(windows "$main_title" | wc -l)" -eq 1 ]; then
+  focus "$(window "$box_title")"; xdotool key Return
+  if wait_until 10 ended "$second"; then
+    wait "$second"; status=$?
+    if [ "$status" -eq 0 ] && alive "$first" && [ "$(xdotool getwindowgeometry "$input")" = "$geometry_before" ]; then
+      pass "a second copy is refused with its message and ends; the first runs on"
+    else
+      fail "second copy status $status, first alive: $(alive "$first" && echo yes || echo no)"
+    fi
+  else
+    fail "the refused copy did not end"
+  fi
+else
+  fail "the second copy showed no message, or showed another window"
+fi
+
+# 3. A menu entry and a caption reach the browser launcher with the exact address.
+focus "$input"
+xdotool key alt+h; sleep 0.2; xdotool key v
+click "$input" 270 30 # the forum caption across the top
+if wait_until 5 test "$(wc -l < "$opened" 2>/dev/null)" -ge 2 &&
+   [ "$(cat "$opened")" = "$(printf '%s\n%s' "$main_site" "$main_site")" ]; then
+  pass "Help, Visit Us Online and the forum caption open $main_site"
+else
+  fail "browser launcher got: $(cat "$opened" 2>/dev/null)"
+fi
+: > "$opened"
+focus "$input"; xdotool key alt+h; sleep 0.2; xdotool key u
+if wait_until 5 grep -qx "$product_site/download-zo-vuru-zivizudeza.html" "$opened"; then
+  pass "Help, Check for Software Update opens the download page"
+else
+  fail "download page: $(cat "$opened" 2>/dev/null)"
+fi
+
+# 4. The clipboard is emptied by a reading, and by the mouse over the description.
+put_on_clipboard "words from another program"
+if [ "$(clipboard)" = "words from another program" ]; then
+  focus "$input"
+  xdotool type --delay 20 "silver"
+  xdotool key alt+f; sleep 0.2; xdotool key Return
+  if wait_until 10 another_window "$input"; then
+    result=$(window "$main_title")
+    if [ -z "$(clipboard)" ]; then pass "a reading empties the clipboard"; else fail "clipboard after a reading: $(clipboard)"; fi
+    put_on_clipboard "copied again"
+    xdotool mousemove --window "$result" 195 250; sleep 0.1; xdotool mousemove --window "$result" 200 252
+    if wait_until 5 clipboard_empty; then
+      pass "moving the mouse over the description empties the clipboard"
+    else
+      fail "clipboard after hovering: $(clipboard)"
+    fi
+  else
+    fail "no result window"
+  fi
+else
+  fail "xclip could not set the clipboard"
+fi
+
+# 5. Leaving through the exit screen ends the process within a second, status 0.
+result=$(window "$main_title")
+focus "$result"; xdotool key alt+e # the result window's Exit button
+if wait_until 5 another_window "$result" && sleep 0.3; then
+  nag=$(window "$main_title")
+  focus "$nag"
+  t0=$(date +%s%N)
+  xdotool key Return # the focus starts on the exit screen's Exit button
+  if wait_until 5 ended "$first"; then
+    t1=$(date +%s%N)
+    wait "$first"; status=$?
+    ms=$(( (t1 - t0) / 1000000 ))
+    leftover=$(pgrep -f "^$exe" || true)
+    if [ "$status" -eq 0 ] && [ "$ms" -le 1000 ] && [ -z "$leftover" ]; then
+      pass "the exit screen's Exit ends the program in ${ms} ms with status 0, nothing left running"
+    else
+      fail "exit took ${ms} ms, status $status, left running: $leftover"
+    fi
+  else
+    fail "the program did not end from the exit screen"
+  fi
+else
+  fail "no exit screen"
+fi
+
+# 6. A copy killed with SIGKILL does not block the next start.
+start_app
+killed=$app
+wait_until 15 has_window "$main_title"
+kill -9 "$killed"; wait "$killed" 2>/dev/null
+start_app
+after_kill=$app
+if wait_until 15 has_window "$main_title" && no_window "$box_title"; then
+  pass "after a copy was killed, a new start is not refused"
+else
+  fail "a killed copy blocked the next start"
+fi
+kill -9 "$after_kill"; wait "$after_kill" 2>/dev/null
+
+# 7. A stored date 20 days back brings the update question before the input window.
+printf '[Settings]\n%s=%s\n' "$key" "$(scramble "$(stored_date '20 days ago')")" > "$settings"
+start_app
+asked=$app
+if wait_until 15 has_window "$box_title" && no_window "$main_title"; then
+  focus "$(window "$box_title")"; xdotool key n
+  if wait_until 10 has_window "$main_title" &&
+     [ "$(sed -n 2p "$settings" | cut -d= -f2-)" = "$(scramble "$(stored_date today)")" ]; then
+    pass "a date 20 days back asks first; after No today's date is stored"
+  else
+    fail "after No: $(cat "$settings")"
+  fi
+else
+  fail "no update question before the input window"
+fi
+kill -9 "$asked"; wait "$asked" 2>/dev/null
+
+# 8. A whole session opens no network connection of its own.
+if command -v strace >/dev/null; then
+  rm -f "$XDG_RUNTIME_DIR"/*.lock
+  strace -f -e trace=network -o "$work/strace" "$exe" > "$work/strace-app.log" 2>&1 &
+  traced=$!
+  apps+=("$traced")
+  if wait_until 20 has_window "$main_title"; then
+    input=$(window "$main_title")
+    focus "$input"; xdotool type --delay 20 "net"; xdotool key alt+f; sleep 0.2; xdotool key Return
+    sleep 0.5
+    focus "$(window "$main_title")"; xdotool key alt+e; sleep 0.5
+    focus "$(window "$main_title")"; xdotool key Return
+    wait_until 10 ended "$traced"
+    foreign=$(grep -E 'socket\(' "$work/strace" | grep -v 'AF_UNIX' || true)
+    if [ -s "$work/strace" ] && [ -z "$foreign" ]; then
+      pass "a full session opens only local sockets ($(grep -c 'socket(' "$work/strace") of them)"
+    else
+      fail "sockets beyond the local display and session buses: $foreign"
+    fi
+  else
+    fail "the traced program showed no window"
+  fi
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -9,5 +9,11 @@ inline constexpr char16_t kProgramTitle[] = u"VX Zavovidovu";
 // the user has closed it.
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon);
 
+// Lets an automated test answer every message at once instead of showing it:
+// while set, showMessage and askYesNo hand their text to `answer` and return
+// what it says. Not used by the program itself.
+using MessageAnswer = QMessageBox::StandardButton (*)(const QString& text, QMessageBox::Icon icon);
+void setMessageAnswerForTesting(MessageAnswer answer);
+
 // A modal Yes/No question under the program's title, Yes the default.
 bool askYesNo(QWidget* parent, const QString& text, QMessageBox::Icon icon);

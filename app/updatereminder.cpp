@@ -31,18 +31,18 @@ QString storedDateText(QDate date, const QLocale& locale)
     return date.toString(Qt::ISODate);
 }
 
-QDate readStoredDate(const QString& text, const QLocale& locale)
+} // namespace
+
+QDate readReminderDate(const QString& text, const QLocale& locale)
 {
     const QDate date = locale.toDate(text, reminderDateFormat(locale));
     return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
 }
 
-} // namespace
-
 void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, const std::function<bool()>& askToCheck)
 {
     // A stored text that is no date (the locale changed, say) counts as none.
-    const QDate last = readStoredDate(store.ReadSetting(kDurationKey), locale);
+    const QDate last = readReminderDate(store.ReadSetting(kDurationKey), locale);
     if (!last.isValid()) {
         store.WriteSetting(kDurationKey, storedDateText(today, locale));
         return;

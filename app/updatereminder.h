@@ -12,6 +12,11 @@ class SettingsStore;
 // stored date reads back in the right century.
 QString reminderDateFormat(const QLocale& locale);
 
+// Reads a stored reminder date: the locale's short form (four-digit year),
+// or the ISO form used where the locale's form cannot be stored. An invalid
+// date when the text is neither.
+QDate readReminderDate(const QString& text, const QLocale& locale);
+
 // At start-up, offers now and then to look for a newer version: when the last
 // reminder date lies 15 or more days from today, either way, `askToCheck` puts
 // the question and the download page opens after Yes. The first start, and a

@@ -9,8 +9,40 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+// The named child of a window; a missing name ends the test run at once.
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+// The program's own windows on screen, sorted by name; open menus and
+// drop-down lists are passing popups, not windows of the program.
+inline QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName().startsWith(u"frm"))
+            names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+// Shows a window and waits until it has the keyboard focus.
+inline void showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
 
 struct SeenMessage {
     QString title;

@@ -21,26 +21,6 @@
 
 namespace {
 
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !w->objectName().isEmpty())
-            names << w->objectName();
-    }
-    names.sort();
-    return names;
-}
-
 // One started program, with its own lock file and a scripted generator.
 struct Program {
     explicit Program(QList<double> draws = {0.5})

@@ -13,26 +13,6 @@
 #include <QTest>
 #include <QUrlQuery>
 
-namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-void showActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-} // namespace
-
 class TestExitScreen : public QObject {
     Q_OBJECT
 

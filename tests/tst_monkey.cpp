@@ -23,19 +23,6 @@
 
 namespace {
 
-// The program's own windows on screen; open menus and drop-down lists are
-// passing popups, not windows of the program.
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName().startsWith(u"frm"))
-            names << w->objectName();
-    }
-    names.sort();
-    return names;
-}
-
 int g_messages = 0;
 QMessageBox::StandardButton countMessage(const QString&, QMessageBox::Icon)
 {

@@ -16,15 +16,6 @@
 
 namespace {
 
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
 QStringList menuTexts(QMenu* menu)
 {
     QStringList result;
@@ -57,13 +48,6 @@ bool clipboardIsEmpty()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return !data || data->formats().isEmpty();
-}
-
-void showActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 } // namespace

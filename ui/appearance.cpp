@@ -1,7 +1,6 @@
 #include "appearance.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 #include <QLabel>
@@ -21,11 +20,9 @@ void applyProgramAppearance(QApplication& app)
         app.setPalette(fusion->standardPalette());
     }
     // DejaVu Sans descends from Bitstream Vera, whose metrics follow Verdana's.
-    const QStringList families = QFontDatabase::families();
-    for (const char* wanted : {"Verdana", "MS Sans Serif"}) {
-        if (!families.contains(QLatin1String(wanted)))
-            QFont::insertSubstitution(QLatin1String(wanted), QStringLiteral("DejaVu Sans"));
-    }
+    // A substitute is only used where the named family is not installed.
+    for (const char* wanted : {"Verdana", "MS Sans Serif"})
+        QFont::insertSubstitution(QLatin1String(wanted), QStringLiteral("DejaVu Sans"));
     app.setWindowIcon(programIcon());
 }
 

@@ -65,6 +65,25 @@ FrmMain::FrmMain(QWidget* parent)
     for (int year = 1901; year <= 2050; ++year)
         ui.cboYear->addItem(QString::number(year));
 
+    // The lists take their colours from a palette, not the style sheet: a
+    // style sheet on a drop-down list costs memory at every show of the window.
+    QPalette fieldColours = ui.cboMonth->palette();
+    const QColor field(255, 255, 192);
+    const QColor olive(79, 78, 26);
+    for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        fieldColours.setColor(role, field);
+    for (const auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        fieldColours.setColor(role, olive);
+    fieldColours.setColor(QPalette::Highlight, olive);
+    fieldColours.setColor(QPalette::HighlightedText, field);
+    QFont fieldFont(QStringLiteral("Verdana"));
+    fieldFont.setPointSizeF(8.25);
+    fieldFont.setBold(true);
+    for (QComboBox* list : {ui.cboMonth, ui.cboDate, ui.cboYear}) {
+        list->setPalette(fieldColours);
+        list->setFont(fieldFont);
+    }
+
     // Every typed key goes through the name filter, so input methods (which
     // commit text without a key press) stay off for this field.
     ui.txtName->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -60,6 +60,9 @@ another_window() { local w; w=$(window "$main_title"); [ -n "$w" ] && [ "$w" != 
 
 cleanup() {
   for p in "${apps[@]}"; do kill -9 "$p" 2>/dev/null; done
+  if [ "$failed" -ne 0 ]; then
+    for log in "$work"/*.log; do echo "--- $(basename "$log")"; tail -n 15 "$log"; done
+  fi
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
@@ -230,7 +233,7 @@ kill -9 "$asked"; wait "$asked" 2>/dev/null
 # 8. A whole session opens no network connection of its own.
 if command -v strace >/dev/null; then
   rm -f "$XDG_RUNTIME_DIR"/*.lock
-  strace -f -e trace=network -o "$work/strace" "$exe" > "$work/strace-app.log" 2>&1 &
+  ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=network -o "$work/strace" "$exe" > "$work/strace-app.log" 2>&1 &
   traced=$!
   apps+=("$traced")
   if wait_until 20 has_window "$main_title"; then

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "appearance.h"
+#include "weblinks.h"
 #include "web/links.h"
 
 FrmAbout::FrmAbout(QWidget* parent)
@@ -13,8 +14,7 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     // A QDialog already closes on Esc; OK is the default button for Enter.
     connect(ui.cmdOK, &QPushButton::clicked, this, &FrmAbout::accept);
-    connect(ui.lblHomePage, &LinkLabel::clicked, this, [] { OpenLink(Link::Home); });
-    connect(ui.lblCoBrand, &LinkLabel::clicked, this, [] { OpenLink(Link::FullBrand); });
+    connectWebLinks(this);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(472, 267));

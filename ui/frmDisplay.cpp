@@ -1,7 +1,7 @@
 #include "frmDisplay.h"
 
 #include "appearance.h"
-#include "web/links.h"
+#include "weblinks.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -28,14 +28,7 @@ FrmDisplay::FrmDisplay(QWidget* parent)
     connect(ui.mnuExit, &QAction::triggered, this, &FrmDisplay::close);
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmDisplay::aboutRequested);
 
-    connect(ui.Label14, &LinkLabel::clicked, this, [] { OpenLink(Link::Home); });
-    connect(ui.lblCobrand, &LinkLabel::clicked, this, [] { OpenLink(Link::CoBrand); });
-    connect(ui.lblFullBrand, &LinkLabel::clicked, this, [] { OpenLink(Link::FullBrand); });
-    connect(ui.mnuOnline, &QAction::triggered, this, [] { OpenLink(Link::OnlineHelp); });
-    connect(ui.mnuVisit, &QAction::triggered, this, [] { OpenLink(Link::Home); });
-    connect(ui.mnuUpdate, &QAction::triggered, this, [] { OpenLink(Link::Download); });
-    connect(ui.mnuDonate, &QAction::triggered, this, [] { OpenLink(Link::Donate); });
-    connect(ui.mnuMakeMoney, &QAction::triggered, this, [] { OpenLink(Link::FullBrand); });
+    connectWebLinks(this);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(601, 333));

@@ -2,7 +2,7 @@
 
 #include "appearance.h"
 #include "messages.h"
-#include "web/links.h"
+#include "weblinks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -95,14 +95,7 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuExit, &QAction::triggered, this, &FrmMain::close);
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
-    connect(ui.Label14, &LinkLabel::clicked, this, [] { OpenLink(Link::Home); });
-    connect(ui.lblCobrand, &LinkLabel::clicked, this, [] { OpenLink(Link::CoBrand); });
-    connect(ui.lblFullBrand, &LinkLabel::clicked, this, [] { OpenLink(Link::FullBrand); });
-    connect(ui.mnuOnline, &QAction::triggered, this, [] { OpenLink(Link::OnlineHelp); });
-    connect(ui.mnuVisit, &QAction::triggered, this, [] { OpenLink(Link::Home); });
-    connect(ui.mnuUpdate, &QAction::triggered, this, [] { OpenLink(Link::Download); });
-    connect(ui.mnuDonate, &QAction::triggered, this, [] { OpenLink(Link::Donate); });
-    connect(ui.mnuMakeMoney, &QAction::triggered, this, [] { OpenLink(Link::FullBrand); });
+    connectWebLinks(this);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(541, 294));

@@ -4,6 +4,7 @@
 #include "links.h"
 #include "ui/appearance.h"
 #include "ui/messages.h"
+#include "ui/weblinks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -88,7 +89,7 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
         OpenLink(Link::Home);
     });
     ui.Check1->setCursor(Qt::PointingHandCursor);
-    connect(ui.lblGoToHome, &LinkLabel::clicked, this, [] { OpenLink(Link::SoftwareSite); });
+    connectWebLinks(this);
     connect(ui.cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::submitReferral);
     connect(ui.cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::exitRequested);
 

@@ -52,5 +52,3 @@ void SettingsStore::WriteSetting(const QString& key, const QString& value)
     m_settings->setValue(kSection + QLatin1Char('/') + EncodeSetting(key), EncodeSetting(value));
     m_settings->sync(); // QSettings writes through a temporary file, never half a file
 }
-
-QString SettingsStore::fileName() const { return m_settings->fileName(); }

@@ -24,7 +24,6 @@ public:
     QString ReadSetting(const QString& key) const;
     void WriteSetting(const QString& key, const QString& value);
 
-    QString fileName() const;
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -7,11 +7,16 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 
+namespace {
+
+// Empties the system clipboard; where that is not possible nothing happens.
 void emptyClipboard()
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->clear(QClipboard::Clipboard);
 }
+
+} // namespace
 
 FrmDisplay::FrmDisplay(QWidget* parent)
     : QMainWindow(parent)

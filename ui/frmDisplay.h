@@ -33,6 +33,3 @@ private:
 
     Ui::frmDisplay ui;
 };
-
-// Empties the system clipboard; when that is not possible nothing happens.
-void emptyClipboard();

@@ -1,5 +1,5 @@
 // A seeded, reproducible storm of random user actions over every window.
-// ZV_MONKEY_SEED and ZV_MONKEY_EVENTS choose the run; a failure prints its seed.
+// ZV_MONKEY_SEED and ZV_MONKEY_EVENTS choose another run; a failure prints its seed.
 #include "app/application.h"
 #include "app/randomsource.h"
 #include "app/singleinstance.h"
@@ -80,7 +80,7 @@ void TestMonkey::storm()
 {
     const quint32 seed = qEnvironmentVariableIsSet("ZV_MONKEY_SEED")
         ? quint32(qEnvironmentVariableIntValue("ZV_MONKEY_SEED"))
-        : quint32(QDateTime::currentMSecsSinceEpoch());
+        : 20261212u; // fixed, so that every run of the suite replays the same storm
     const int events = qEnvironmentVariableIsSet("ZV_MONKEY_EVENTS") ? qEnvironmentVariableIntValue("ZV_MONKEY_EVENTS")
                                                                       : 100000;
     qInfo("monkey seed %u, %d events (repeat with ZV_MONKEY_SEED=%u)", seed, events, seed);
@@ -88,6 +88,18 @@ void TestMonkey::storm()
     setMessageAnswerForTesting(&countMessage);
     UrlCatcher browser;
     QTemporaryDir lockDir;
+    // The About window is modal and a context menu runs its own loop; any
+    // action may open one (a menu entry, a key in an open menu, a right
+    // click). Whoever opened it waits until this closes it.
+    QTimer closeModal;
+    closeModal.setInterval(1);
+    connect(&closeModal, &QTimer::timeout, this, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closeModal.start();
 
     RandomSource random;
     std::unique_ptr<SingleInstance> instance;
@@ -151,11 +163,6 @@ void TestMonkey::storm()
         } else if (action < 80) { // a menu entry
             QList<QAction*> actions = window->findChildren<QAction*>();
             if (QAction* a = monkey.pick(actions); a && a->isEnabled() && !a->isSeparator() && !a->menu()) {
-                // The About window is modal: close it as soon as it is up.
-                QTimer::singleShot(0, this, [] {
-                    if (QWidget* modal = QApplication::activeModalWidget())
-                        modal->close();
-                });
                 a->trigger();
             }
         } else if (action < 90) { // a paste through the context menu

@@ -78,11 +78,26 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 wait_until 10 xdpyinfo || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
 
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+visible_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+more_visible_than() { [ "$(visible_of "$1")" -gt "$2" ]; }
+# menu <pid> <menu access key> <entry key>: opens a menu of the focused window
+# with Alt and its letter, waits until the menu is on screen, then picks the entry.
+menu() {
+  local before; before=$(visible_of "$1")
+  xdotool key "alt+$2"
+  wait_until 5 more_visible_than "$1" "$before" || return 1
+  xdotool key "$3"
+}
+opened_lines() { [ "$(wc -l < "$opened" 2>/dev/null || echo 0)" -ge "$1" ]; }
 # click <window> <x> <y>: a left click at a point of the window
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_empty() { [ -z "$(clipboard)" ]; }
-put_on_clipboard() { printf '%s' "$1" | timeout 5 xclip -i -selection clipboard -loops 0 & sleep 0.2; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+put_on_clipboard() {
+  printf '%s' "$1" | timeout 5 xclip -i -selection clipboard -loops 0 &
+  wait_until 5 clipboard_is "$1"
+}
 
 # The settings scramble: the text reversed, every code raised by 85, written
 # by Qt as UTF-8.
@@ -136,16 +151,15 @@ fi
 
 # 3. A menu entry and a caption reach the browser launcher with the exact address.
 focus "$input"
-xdotool key alt+h; sleep 0.2; xdotool key v
+menu "$first" h v && wait_until 5 opened_lines 1
 click "$input" 270 30 # the forum caption across the top
-if wait_until 5 test "$(wc -l < "$opened" 2>/dev/null)" -ge 2 &&
-   [ "$(cat "$opened")" = "$(printf '%s\n%s' "$main_site" "$main_site")" ]; then
+if wait_until 5 opened_lines 2 && [ "$(cat "$opened")" = "$(printf '%s\n%s' "$main_site" "$main_site")" ]; then
   pass "Help, Visit Us Online and the forum caption open $main_site"
 else
   fail "browser launcher got: $(cat "$opened" 2>/dev/null)"
 fi
 : > "$opened"
-focus "$input"; xdotool key alt+h; sleep 0.2; xdotool key u
+focus "$input"; menu "$first" h u
 if wait_until 5 grep -qx "$product_site/download-zo-vuru-zivizudeza.html" "$opened"; then
   pass "Help, Check for Software Update opens the download page"
 else
@@ -157,7 +171,7 @@ put_on_clipboard "words from another program"
 if [ "$(clipboard)" = "words from another program" ]; then
   focus "$input"
   xdotool type --delay 20 "silver"
-  xdotool key alt+f; sleep 0.2; xdotool key Return
+  menu "$first" f Return
   if wait_until 10 another_window "$input"; then
     result=$(window "$main_title")
     if [ -z "$(clipboard)" ]; then pass "a reading empties the clipboard"; else fail "clipboard after a reading: $(clipboard)"; fi
@@ -239,9 +253,12 @@ if command -v strace >/dev/null; then
   apps+=("$traced")
   if wait_until 20 has_window "$main_title"; then
     input=$(window "$main_title")
-    focus "$input"; xdotool type --delay 20 "net"; xdotool key alt+f; sleep 0.2; xdotool key Return
-    sleep 0.5
-    focus "$(window "$main_title")"; xdotool key alt+e; sleep 0.5
+    program=$(pgrep -P "$traced" | head -n 1)
+    focus "$input"; xdotool type --delay 20 "net"; menu "$program" f Return
+    wait_until 10 another_window "$input"
+    result=$(window "$main_title")
+    focus "$result"; xdotool key alt+e
+    wait_until 10 another_window "$result" && sleep 0.3
     focus "$(window "$main_title")"; xdotool key Return
     wait_until 10 ended "$traced"
     foreign=$(grep -E 'socket\(' "$work/strace" | grep -v 'AF_UNIX' || true)

@@ -1,6 +1,13 @@
 #include "randomsource.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+
+int drawBelow(double r, int n)
+{
+    return std::clamp(static_cast<int>(std::floor(r * n)), 0, n - 1);
+}
 
 void RandomSource::seedFromClock()
 {

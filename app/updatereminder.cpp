@@ -7,18 +7,9 @@
 #include <QRegularExpression>
 
 namespace {
+
 const QString kDurationKey = QStringLiteral("Duration");
 constexpr qint64 kReminderIntervalDays = 14;
-} // namespace
-
-QString reminderDateFormat(const QLocale& locale)
-{
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    return format.replace(twoDigitYear, QStringLiteral("yyyy"));
-}
-
-namespace {
 
 // Today's date as stored: the locale's short form, unless the scramble of the
 // settings store cannot carry its characters (digits or marks beyond Latin-1),
@@ -32,6 +23,13 @@ QString storedDateText(QDate date, const QLocale& locale)
 }
 
 } // namespace
+
+QString reminderDateFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return format.replace(twoDigitYear, QStringLiteral("yyyy"));
+}
 
 QDate readReminderDate(const QString& text, const QLocale& locale)
 {

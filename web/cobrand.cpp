@@ -1,12 +1,10 @@
 #include "cobrand.h"
 
-#include <algorithm>
-#include <cmath>
+#include "app/randomsource.h"
 
 int coBrandDraw(double r)
 {
-    const int n = static_cast<int>(std::floor(r * 6)) + 1;
-    return std::clamp(n, 1, 6);
+    return drawBelow(r, 6) + 1;
 }
 
 bool coBrandShowsCoBrand(int draw)

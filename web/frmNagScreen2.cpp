@@ -9,8 +9,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -70,8 +68,7 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
                    | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
 
     random.seedFromClock();
-    const int draw = std::clamp(static_cast<int>(std::floor(random.next() * 4)), 0, 3);
-    ui.Label2->setText(supportText(draw));
+    ui.Label2->setText(supportText(drawBelow(random.next(), 4)));
 
     ui.Picture1->setPixmap(programIconPixmap(32));
     setMessageText(QStringLiteral("Your Message\r\n"));

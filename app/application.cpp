@@ -2,15 +2,15 @@
 
 #include "engine/catalogue.h"
 #include "engine/sunsign.h"
-#include "randomsource.h"
 #include "singleinstance.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 #include "ui/messages.h"
 #include "ui/signpictures.h"
 #include "web/cobrand.h"
-#include "web/frmNagScreen2.h"
+#include "web/randomsource.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "app/application.h"
-#include "app/randomsource.h"
 #include "app/settingsstore.h"
 #include "app/singleinstance.h"
 #include "app/updatereminder.h"
 #include "ui/appearance.h"
+#include "web/randomsource.h"
 
 #include <QApplication>
 

@@ -7,13 +7,13 @@
 //   zv_bench start program     start-up to the input window's first frame, then out
 //   zv_bench start minimal     the same for one empty Qt window
 #include "app/application.h"
-#include "app/randomsource.h"
 #include "app/singleinstance.h"
 #include "engine/catalogue.h"
 #include "engine/sunsign.h"
 #include "ui/appearance.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
+#include "web/randomsource.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/randomsource.h"
+#include "web/randomsource.h"
 
 #include <QList>
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "testsupport.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 #include "ui/signpictures.h"
-#include "web/frmNagScreen2.h"
 #include "web/links.h"
 
 #include <QClipboard>

@@ -6,8 +6,8 @@
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 #include "ui/signpictures.h"
-#include "web/frmNagScreen2.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "scripted.h"
 #include "testsupport.h"
+#include "ui/frmNagScreen2.h"
 #include "web/cobrand.h"
-#include "web/frmNagScreen2.h"
 #include "web/links.h"
 #include "web/referral.h"
 

@@ -1,12 +1,12 @@
 // A seeded, reproducible storm of random user actions over every window.
 // ZV_MONKEY_SEED and ZV_MONKEY_EVENTS choose another run; a failure prints its seed.
 #include "app/application.h"
-#include "app/randomsource.h"
 #include "app/singleinstance.h"
-#include "web/frmNagScreen2.h"
 #include "testsupport.h"
 #include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 #include "ui/messages.h"
+#include "web/randomsource.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

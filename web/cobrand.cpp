@@ -1,6 +1,6 @@
 #include "cobrand.h"
 
-#include "app/randomsource.h"
+#include "randomsource.h"
 
 int coBrandDraw(double r)
 {

@@ -1,10 +1,10 @@
 #include "frmNagScreen2.h"
 
-#include "app/randomsource.h"
-#include "links.h"
-#include "ui/appearance.h"
-#include "ui/messages.h"
-#include "ui/weblinks.h"
+#include "appearance.h"
+#include "messages.h"
+#include "web/links.h"
+#include "web/randomsource.h"
+#include "weblinks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

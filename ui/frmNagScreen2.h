@@ -1,7 +1,7 @@
 #pragma once
 
-#include "referral.h"
 #include "ui_frmNagScreen2.h"
+#include "web/referral.h"
 
 #include <QWidget>
 

@@ -1,4 +1,6 @@
 #include "app/application.h"
+#include "app/endsignals.h"
+#include "app/lostwindows.h"
 #include "app/settingsstore.h"
 #include "app/singleinstance.h"
 #include "app/updatereminder.h"
@@ -52,7 +54,12 @@ int main(int argc, char* argv[])
         UpdateReminder(store, QDate::currentDate(), QLocale(), askToCheckForUpdate);
     });
     QObject::connect(&app, &Application::ended, &qtApp, [] { QCoreApplication::exit(0); });
+    // Asked to end from outside, the program ends as its own Exit ends it.
+    EndSignals endSignals;
+    LostWindows lostWindows;
+    QObject::connect(&endSignals, &EndSignals::endRequested, &app, &Application::CloseAllWindows);
+    QObject::connect(&lostWindows, &LostWindows::windowDestroyedOutside, &app, &Application::CloseAllWindows);
     if (!app.start())
-        return 0;
+        return instance.lastClaim() == SingleInstance::Claim::NoLock ? 1 : 0;
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "app/lostwindows.h"
 #include "app/settingsstore.h"
 #include "app/singleinstance.h"
+#include "app/tempfolder.h"
 #include "app/updatereminder.h"
 #include "ui/appearance.h"
 #include "web/randomsource.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
+    repairTemporaryFolder();
     QApplication qtApp(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));
     // The program ends only through its exit screen, never because its last
@@ -59,7 +61,13 @@ int main(int argc, char* argv[])
     LostWindows lostWindows;
     QObject::connect(&endSignals, &EndSignals::endRequested, &app, &Application::CloseAllWindows);
     QObject::connect(&lostWindows, &LostWindows::windowDestroyedOutside, &app, &Application::CloseAllWindows);
-    if (!app.start())
-        return instance.lastClaim() == SingleInstance::Claim::NoLock ? 1 : 0;
+    if (!app.start()) {
+        if (instance.lastClaim() != SingleInstance::Claim::NoLock)
+            return 0;
+        std::fprintf(stderr, "ZOVuruZivizudeza: no folder can hold its lock file; tried:\n");
+        for (const QString& path : SingleInstance::defaultLockPaths())
+            std::fprintf(stderr, "  %s\n", qPrintable(path));
+        return 1;
+    }
     return QApplication::exec();
 }

@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,8 @@ private Q_SLOTS:
     void stoppedCopyStillRefuses();
     void leftoverLocks_data();
     void leftoverLocks();
+    void simultaneousStarts_data();
+    void simultaneousStarts();
     void fallsBackToTheNextFolder();
     void noFolderCanHoldTheLock();
     void lockFolders_data();
@@ -139,6 +144,58 @@ void TestSingleInstance::leftoverLocks()
         SingleInstance second(path);
         QCOMPARE(second.claim(), SingleInstance::Claim::AnotherCopy); // taken over, not ignored
     }
+}
+
+// Many copies started at once, also over an abandoned lock that all of them
+// try to take over: exactly one holds the lock, every other one refuses.
+void TestSingleInstance::simultaneousStarts_data()
+{
+    QTest::addColumn<QByteArray>("leftover");
+    QTest::newRow("no lock yet") << QByteArray("none");
+    QTest::newRow("over an abandoned empty lock") << QByteArray();
+    QTest::newRow("over another host's lock") << QByteArray("4242\nZOVuruZivizudeza\nanother-host.example\n");
+}
+
+void TestSingleInstance::simultaneousStarts()
+{
+    QFETCH(QByteArray, leftover);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copy.lock"));
+    if (leftover != "none")
+        writeFile(path, leftover, 60);
+
+    constexpr int kCopies = 20;
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < kCopies; ++i) {
+        copies.push_back(std::make_unique<QProcess>());
+        copies.back()->start(lockholderPath(), {path});
+    }
+    for (auto& copy : copies)
+        QVERIFY(copy->waitForStarted(10000));
+    // Refused copies end with status 1; the holder prints and waits.
+    const auto running = [&] {
+        return std::count_if(copies.begin(), copies.end(), [](const auto& c) { return c->state() != QProcess::NotRunning; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(running() <= 1, 20000);
+    QTest::qWait(300); // a second holder, if there were one, would still be running now
+    int holders = 0;
+    int refused = 0;
+    for (auto& copy : copies) {
+        if (copy->state() == QProcess::NotRunning) {
+            QCOMPARE(copy->exitCode(), 1);
+            ++refused;
+        } else {
+            QVERIFY(copy->waitForReadyRead(10000) || copy->bytesAvailable() > 0);
+            QCOMPARE(copy->readAll().trimmed(), QByteArray("locked"));
+            ++holders;
+        }
+    }
+    QCOMPARE(holders, 1);
+    QCOMPARE(refused, kCopies - 1);
+    for (auto& copy : copies)
+        copy->kill();
+    for (auto& copy : copies)
+        copy->waitForFinished(10000);
 }
 
 void TestSingleInstance::fallsBackToTheNextFolder()

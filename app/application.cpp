@@ -9,19 +9,11 @@
 #include "ui/frmNagScreen2.h"
 #include "ui/messages.h"
 #include "ui/signpictures.h"
+#include "ui/signtexts.h"
 #include "web/cobrand.h"
 #include "web/randomsource.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 Application::Application(RandomSource& random, SingleInstance& instance, std::function<void()> updateReminder)
     : m_random(random)
@@ -46,7 +38,7 @@ FrmNagScreen2* Application::loadedExitScreen() const { return m_exitScreen; }
 bool Application::start()
 {
     if (m_instance.anotherCopyIsRunning()) {
-        showMessage(nullptr, QStringLiteral("Application is already running"), QMessageBox::Information);
+        showMessage(nullptr, tr("Application is already running"), QMessageBox::Information);
         CloseAllWindows();
         return false;
     }
@@ -105,11 +97,12 @@ void Application::calculate()
     zv::determineSign(m_main->monthIndex(), m_main->dayText().toStdString(), m_currentSign);
 
     FrmDisplay* display = result();
-    display->setSignName(toQString(m_currentSign));
+    // The sign is found by its English name; only what is shown is translated.
+    display->setSignName(catalogueText(m_currentSign));
     if (const zv::SignEntry* sign = zv::lookupSign(m_currentSign)) {
-        display->setKeyWords(toQString(sign->keyWords));
-        display->setColours(toQString(sign->colours));
-        display->setDescription(toQString(sign->description));
+        display->setKeyWords(catalogueText(sign->keyWords));
+        display->setColours(catalogueText(sign->colours));
+        display->setDescription(catalogueText(sign->description));
         display->setPicture(signPicture(sign->index));
     }
     display->show();

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/settingsstore.h"
 #include "app/singleinstance.h"
+#include "app/translations.h"
 #include "app/updatereminder.h"
 #include "ui/appearance.h"
 #include "web/randomsource.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     // visible window went away.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramAppearance(qtApp);
+    installTranslations(qtApp, QLocale());
 
     RandomSource random;
     SingleInstance instance;

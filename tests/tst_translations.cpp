@@ -193,6 +193,8 @@ void TestTranslations::languageOfTheDesktop_data()
 
     QTest::newRow("German") << "de_DE" << "Löwe" << "&Ja";
     QTest::newRow("Austrian German") << "de_AT" << "Löwe" << "&Ja";
+    QTest::newRow("French") << "fr_FR" << "Lion" << "&Oui";
+    QTest::newRow("Canadian French") << "fr_CA" << "Lion" << "&Oui";
     // English and the C locale keep the texts as written; a language without
     // a translation falls back to them.
     QTest::newRow("English") << "en_US" << "Leo" << "&Yes";
@@ -233,6 +235,9 @@ void TestTranslations::readingInTheLanguage_data()
     QTest::newRow("German") << "de_DE" << 3 << 10 << "Widder"
                             << "Abenteuerlustig, Eigensinnig, Selbstbewusst, Energiegeladen"
                             << "Hellfuchs, Fuchs" << "Widder-Pferde sind eher klein";
+    QTest::newRow("French") << "fr_FR" << 11 << 25 << "Capricorne"
+                            << "Pratique, Travailleur, Matérialiste, Détaché, Fiable"
+                            << "Gris, alezan" << "Poulains, les chevaux Capricorne";
 }
 
 void TestTranslations::readingInTheLanguage()
@@ -285,6 +290,8 @@ void TestTranslations::hintsInTheLanguageShown_data()
                              << "Please Enter Your Message";
     QTest::newRow("German") << "de_DE" << "Ihr Name" << "Ihre Nachricht" << "Bitte geben Sie Ihren Namen ein"
                             << "Bitte geben Sie Ihre Nachricht ein";
+    QTest::newRow("French") << "fr_FR" << "Votre nom" << "Votre message" << "Veuillez saisir votre nom"
+                            << "Veuillez saisir votre message";
 }
 
 void TestTranslations::hintsInTheLanguageShown()

@@ -195,6 +195,8 @@ void TestTranslations::languageOfTheDesktop_data()
     QTest::newRow("Austrian German") << "de_AT" << "Löwe" << "&Ja";
     QTest::newRow("French") << "fr_FR" << "Lion" << "&Oui";
     QTest::newRow("Canadian French") << "fr_CA" << "Lion" << "&Oui";
+    QTest::newRow("Spanish") << "es_ES" << "Leo" << "&Sí";
+    QTest::newRow("Mexican Spanish") << "es_MX" << "Leo" << "&Sí";
     // English and the C locale keep the texts as written; a language without
     // a translation falls back to them.
     QTest::newRow("English") << "en_US" << "Leo" << "&Yes";
@@ -238,6 +240,9 @@ void TestTranslations::readingInTheLanguage_data()
     QTest::newRow("French") << "fr_FR" << 11 << 25 << "Capricorne"
                             << "Pratique, Travailleur, Matérialiste, Détaché, Fiable"
                             << "Gris, alezan" << "Poulains, les chevaux Capricorne";
+    QTest::newRow("Spanish") << "es_ES" << 1 << 21 << "Acuario"
+                             << "Telepático, Individualista, Amante de la libertad, Testarudo"
+                             << "Sin datos" << "Los caballos Acuario";
 }
 
 void TestTranslations::readingInTheLanguage()
@@ -292,6 +297,7 @@ void TestTranslations::hintsInTheLanguageShown_data()
                             << "Bitte geben Sie Ihre Nachricht ein";
     QTest::newRow("French") << "fr_FR" << "Votre nom" << "Votre message" << "Veuillez saisir votre nom"
                             << "Veuillez saisir votre message";
+    QTest::newRow("Spanish") << "es_ES" << "Tu nombre" << "Tu mensaje" << "Escribe tu nombre" << "Escribe tu mensaje";
 }
 
 void TestTranslations::hintsInTheLanguageShown()

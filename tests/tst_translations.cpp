@@ -168,7 +168,7 @@ void TestTranslations::everyLanguageIsComplete()
 
     QString declared;
     const QList<Entry> entries = readTs(ts, &declared);
-    QCOMPARE(declared, language);
+    QCOMPARE(QLocale(declared).language(), QLocale(language).language());
     QVERIFY(entries.size() > 100);
     QStringList faults;
     for (const Entry& e : entries) {

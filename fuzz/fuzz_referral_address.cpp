@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QUrl url(referralAddress(r), QUrl::StrictMode);
     if (!url.isValid() || !url.fragment().isNull())
         std::abort();
-    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyEncoded);
     const QString expected[] = {r.referrerName, r.referrerEmail, r.message, r.friendName, r.friendEmail,
                                 productSiteBase() + QLatin1Char('/')};
     if (items.size() != 6)
@@ -27,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < 6; ++i) {
         if (items[i].first != QStringLiteral("taf%1").arg(i + 1))
             std::abort();
+        // Compared as the bytes the receiving script decodes: Qt's own decoder
+        // would turn noncharacters such as U+BFFFF into replacement characters.
         // Unpaired surrogates cannot travel as UTF-8; everything else comes back exactly.
-        if (items[i].second != QString::fromUtf8(expected[i].toUtf8()))
+        if (QByteArray::fromPercentEncoding(items[i].second.toLatin1()) != expected[i].toUtf8())
             std::abort();
     }
     return 0;

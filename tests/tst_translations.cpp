@@ -9,6 +9,7 @@
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
 #include "ui/frmNagScreen2.h"
+#include "ui/signpictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void readingInTheLanguage_data();
     void readingInTheLanguage();
     void readingUnderTheSystemLanguage();
+    void pictureLetteredInTheLanguage();
     void hintsInTheLanguageShown_data();
     void hintsInTheLanguageShown();
 };
@@ -281,6 +283,27 @@ void TestTranslations::readingUnderTheSystemLanguage()
     QVERIFY(reading.shown("txtDesc").startsWith(expected("Löwe-Pferde sehen aus wie Könige", "They look and behave like kings.")));
     QCOMPARE(child<QGroupBox>(reading.app.resultWindow(), "Frame1")->title(),
              expected("VX Zavovidovu – Ergebnis", "VX Zavovidovu Result"));
+}
+
+void TestTranslations::pictureLetteredInTheLanguage()
+{
+    // The artwork leaves a band below the figure blank for the name.
+    const QRect figure(0, 0, 200, 128);
+    const QRect band(30, 132, 140, 24);
+    const auto image = [](const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage blank = image(QPixmap(QStringLiteral(":/leo.jpg")));
+    const QImage english = image(signPicture(5));
+    installTranslations(*qApp, QLocale(QStringLiteral("de_DE")));
+    const QImage german = image(signPicture(5));
+    QCOMPARE(english.size(), QSize(200, 200));
+
+    QCOMPARE(english.copy(figure), blank.copy(figure));
+    QCOMPARE(german.copy(figure), blank.copy(figure));
+    QVERIFY(english.copy(band) != blank.copy(band));
+    QVERIFY(german.copy(band) != english.copy(band));
+    // Back in English, the English picture again, not the one lettered last.
+    speakEnglishAgain();
+    QCOMPARE(image(signPicture(5)), english);
 }
 
 void TestTranslations::hintsInTheLanguageShown_data()

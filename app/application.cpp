@@ -9,19 +9,11 @@
 #include "ui/frmNagScreen2.h"
 #include "ui/messages.h"
 #include "ui/signpictures.h"
+#include "ui/signtexts.h"
 #include "web/cobrand.h"
 #include "web/randomsource.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 Application::Application(RandomSource& random, SingleInstance& instance, std::function<void()> updateReminder)
     : m_random(random)
@@ -119,11 +111,12 @@ void Application::calculate()
     zv::determineSign(m_main->monthIndex(), m_main->dayText().toStdString(), m_currentSign);
 
     FrmDisplay* display = result();
-    display->setSignName(toQString(m_currentSign));
+    // The sign is found by its English name; only what is shown is translated.
+    display->setSignName(catalogueText(m_currentSign));
     if (const zv::SignEntry* sign = zv::lookupSign(m_currentSign)) {
-        display->setKeyWords(toQString(sign->keyWords));
-        display->setColours(toQString(sign->colours));
-        display->setDescription(toQString(sign->description));
+        display->setKeyWords(catalogueText(sign->keyWords));
+        display->setColours(catalogueText(sign->colours));
+        display->setDescription(catalogueText(sign->description));
         display->setPicture(signPicture(sign->index));
     }
     display->show();

@@ -4,6 +4,7 @@
 #include "app/settingsstore.h"
 #include "app/singleinstance.h"
 #include "app/tempfolder.h"
+#include "app/translations.h"
 #include "app/updatereminder.h"
 #include "ui/appearance.h"
 #include "web/randomsource.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     // visible window went away.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramAppearance(qtApp);
+    installTranslations(qtApp, QLocale());
 
     RandomSource random;
     SingleInstance instance;

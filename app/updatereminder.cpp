@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 #include "web/links.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -56,6 +57,7 @@ void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, co
 bool askToCheckForUpdate()
 {
     return askYesNo(nullptr,
-                    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
+                    QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
+                                                                  "Do you want to check for an update?"),
                     QMessageBox::Information);
 }

@@ -15,9 +15,10 @@ void applyProgramAppearance(QApplication& app);
 // and centres the window on its screen.
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize);
 
-// Narrows the font of any one-line caption of the window that would not fit
-// its box with the font at hand (a stand-in font a little wider than the
-// one the layout was made for), so that no caption is cut off.
+// Narrows the font of any caption or drop-down list of the window whose text
+// would not fit its box with the font at hand (a stand-in font a little wider
+// than the one the layout was made for, or a longer translation), so that no
+// text is cut off.
 void condenseCaptionsToFit(QWidget* window);
 
 // The program icon, drawn at several sizes so that it stays sharp at any scale.

@@ -62,10 +62,14 @@ FrmMain::FrmMain(QWidget* parent)
 {
     ui.setupUi(this);
 
-    static const char* const months[] = {"January", "February", "March", "April", "May", "June", "July",
-                                         "August", "September", "October", "November", "December"};
+    static const char* const months[] = {
+        QT_TR_NOOP("January"),   QT_TR_NOOP("February"), QT_TR_NOOP("March"),    QT_TR_NOOP("April"),
+        QT_TR_NOOP("May"),       QT_TR_NOOP("June"),     QT_TR_NOOP("July"),     QT_TR_NOOP("August"),
+        QT_TR_NOOP("September"), QT_TR_NOOP("October"),  QT_TR_NOOP("November"), QT_TR_NOOP("December")};
     for (const char* month : months)
-        ui.cboMonth->addItem(QLatin1String(month));
+        ui.cboMonth->addItem(tr(month));
+    // Day and year numbers are plain digits in every language: the reading
+    // takes the day from this text and the leap year from the year's text.
     for (int day = 1; day <= 31; ++day)
         ui.cboDate->addItem(QString::number(day));
     for (int year = 1901; year <= 2050; ++year)
@@ -110,7 +114,7 @@ FrmMain::FrmMain(QWidget* parent)
 bool FrmMain::ValidateInput()
 {
     if (ui.txtName->text().isEmpty()) {
-        showMessage(this, QStringLiteral("Please Enter Your Horse's Name !"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter Your Horse's Name !"), QMessageBox::Information);
         ui.txtName->setFocus();
         return false;
     }
@@ -118,11 +122,11 @@ bool FrmMain::ValidateInput()
     const int month = ui.cboMonth->currentIndex();
     const int dayIndex = ui.cboDate->currentIndex();
     if (month == 1 && dayIndex >= (leapYear ? 29 : 28)) {
-        showMessage(this, QStringLiteral("Please Enter Correct Date Or Month!"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter Correct Date Or Month!"), QMessageBox::Information);
         return false;
     }
     if ((month == 3 || month == 5 || month == 8 || month == 10) && dayIndex == 30) {
-        showMessage(this, QStringLiteral("Please Enter Correct Date Or Month !"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter Correct Date Or Month !"), QMessageBox::Information);
         return false;
     }
     return true;
@@ -158,7 +162,7 @@ bool FrmMain::filterNameKeyPress(QKeyEvent* event)
         return false;
     const int accepted = FilterNameKey(code);
     if (accepted == 0) {
-        showMessage(this, QStringLiteral("Please Enter only Letters"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter only Letters"), QMessageBox::Information);
         return true;
     }
     if (accepted == code && (code == kBackspace || code == kEnter || code == kSpace))
@@ -184,7 +188,7 @@ bool FrmMain::filterNameComposition(QInputMethodEvent* event)
     if (!accepted.isEmpty())
         ui.txtName->insert(accepted);
     if (refused)
-        showMessage(this, QStringLiteral("Please Enter only Letters"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter only Letters"), QMessageBox::Information);
     return true;
 }
 

@@ -96,6 +96,7 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
     connectWebLinks(this);
+    placeCaptionsInTabOrder(ui.cmdCalculate);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(541, 294));

@@ -35,3 +35,14 @@ void connectWebLinks(QWidget* window)
             QObject::connect(caption, &LinkLabel::clicked, window, [link] { OpenLink(link); });
     }
 }
+
+void placeCaptionsInTabOrder(QWidget* lastTabStop)
+{
+    QWidget* previous = lastTabStop;
+    for (const WebControl& control : kWebControls) {
+        if (auto* caption = lastTabStop->window()->findChild<LinkLabel*>(QLatin1String(control.name))) {
+            QWidget::setTabOrder(previous, caption);
+            previous = caption;
+        }
+    }
+}

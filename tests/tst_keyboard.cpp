@@ -405,6 +405,8 @@ void TestKeyboard::sevenDestinationsByKeyboard()
     menuKeys(Qt::Key_H, Qt::Key_O);
     menuKeys(Qt::Key_H, Qt::Key_U);
     press(Qt::Key_D, Qt::AltModifier);
+    // The menus' access keys type nothing into the name field.
+    QCOMPARE(child<QLineEdit>(p.app.inputWindow(), "txtName")->text(), QString());
     QCOMPARE(tabWalk(5).last(), QStringLiteral("Label14"));
     press(Qt::Key_Return);
     press(Qt::Key_Tab);

@@ -12,7 +12,8 @@ struct WebControl {
     Link link;
 };
 
-// The same names mean the same pages in every window that has them.
+// The same names mean the same pages in every window that has them. Within a
+// window the captions come top to bottom, the order in which Tab visits them.
 constexpr WebControl kWebControls[] = {
     {"Label14", Link::Home},           {"mnuVisit", Link::Home},
     {"lblHomePage", Link::Home},       {"lblGoToHome", Link::SoftwareSite},

@@ -137,17 +137,20 @@ def focused_in(window):
     return None
 
 
-def tab_to(window, role, name, presses=12):
-    """Presses Tab until the named control has the focus."""
-    for _ in range(presses):
-        now = wait_for(lambda: focused_in(window), 2)
-        if now is not None and now.getRoleName() == role and now.name == name:
-            return True
-        before = now
-        key("Tab")
-        wait_for(lambda: focused_in(window) != before, 2)
+def focused_control(window):
     now = focused_in(window)
-    return now is not None and now.getRoleName() == role and now.name == name
+    return (now.getRoleName(), now.name) if now is not None else None
+
+
+def tab_to(window, role, name, presses=12):
+    """Presses Tab, each time waiting for the focus to move on, until the named control has it."""
+    for _ in range(presses):
+        now = wait_for(lambda: focused_control(window), 2)
+        if now == (role, name):
+            return True
+        key("Tab")
+        wait_for(lambda: focused_control(window) not in (None, now), 2)
+    return focused_control(window) == (role, name)
 
 
 def links_of(window):

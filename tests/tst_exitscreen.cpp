@@ -153,12 +153,12 @@ void TestExitScreen::tabOrder()
     showActive(&screen);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdClose"));
     QStringList walk;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(walk, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
-                                "txtMessage", "cmdClose"}));
+                                "txtMessage", "lblGoToHome", "cmdClose"}));
 }
 
 // No field cuts a long paste, nor splits a character of two UTF-16 units.

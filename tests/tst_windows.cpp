@@ -143,7 +143,9 @@ void TestWindows::inputWindowStartsReady()
     QCOMPARE(QApplication::focusWidget(), child(&window, "txtName"));
 
     MessageAnswerer answerer;
-    QCOMPARE(tabWalk(&window, 5), QStringList({"cboMonth", "cboDate", "cboYear", "cmdCalculate", "txtName"}));
+    // The web captions come after the window's own controls.
+    QCOMPARE(tabWalk(&window, 7), QStringList({"cboMonth", "cboDate", "cboYear", "cmdCalculate", "Label14",
+                                               "lblFullBrand", "txtName"}));
     QVERIFY(answerer.seen.isEmpty()); // Tab never reaches the name filter
 }
 
@@ -436,7 +438,8 @@ void TestWindows::resultWindowLayoutAndKeys()
 
     showActive(&window);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBack"));
-    QCOMPARE(tabWalk(&window, 5), QStringList({"cmdExit", "txtDesc", "picSunSign", "txtKeywords", "cmdBack"}));
+    QCOMPARE(tabWalk(&window, 7), QStringList({"cmdExit", "txtDesc", "picSunSign", "txtKeywords", "Label14",
+                                               "lblFullBrand", "cmdBack"}));
 }
 
 void TestWindows::resultTextsAreReadOnly()

@@ -1,5 +1,8 @@
 #include "appearance.h"
 
+#include "accessibility.h"
+#include "focusframe.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
@@ -18,9 +21,12 @@
 void applyProgramAppearance(QApplication& app)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        app.setStyle(fusion);
-        app.setPalette(fusion->standardPalette());
+        QStyle* style = focusMarkingStyle(fusion);
+        app.setStyle(style);
+        app.setPalette(style->standardPalette());
     }
+    followKeyboardFocus(app);
+    installProgramAccessibility();
     // DejaVu Sans descends from Bitstream Vera, whose metrics follow Verdana's.
     // A substitute is only used where the named family is not installed.
     for (const char* wanted : {"Verdana", "MS Sans Serif"})

@@ -7,8 +7,9 @@ class QIcon;
 class QPixmap;
 
 // Gives the program the same look on every desktop: the Fusion style with its
-// own light palette, and a free stand-in for the Verdana and MS Sans Serif
-// fonts the layouts name where those are not installed.
+// own light palette and the program's focus frame, and a free stand-in for the
+// Verdana and MS Sans Serif fonts the layouts name where those are not
+// installed. Also tells screen readers what the program's own controls are.
 void applyProgramAppearance(QApplication& app);
 
 // Fixes a window's client area (below its menu bar, if any) at the given size

@@ -106,6 +106,7 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
     connectWebLinks(this);
+    placeCaptionsInTabOrder(ui.cmdCalculate);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(541, 294));

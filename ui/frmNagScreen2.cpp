@@ -89,6 +89,7 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
     });
     ui.Check1->setCursor(Qt::PointingHandCursor);
     connectWebLinks(this);
+    placeCaptionsInTabOrder(ui.txtMessage);
     connect(ui.cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::submitReferral);
     connect(ui.cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::exitRequested);
 

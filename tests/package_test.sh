@@ -28,7 +28,7 @@ echo "built $(basename "$deb") and $(basename "$dbgsym")"
 
 # Lintian, Debian's own package checker: no error and no warning. Its notes
 # are shown; those on hardening count as failures too.
-lintian --display-info --fail-on error,warning "$deb" > "$work/lintian" 2>&1 ||
+lintian --display-info --fail-on error,warning "$deb" "$dbgsym" > "$work/lintian" 2>&1 ||
   { cat "$work/lintian"; fail "lintian reports errors or warnings"; }
 if grep -E '^I: .* hardening-' "$work/lintian"; then
   fail "lintian finds hardening missing"
@@ -61,6 +61,12 @@ done
 # Installed into a throwaway root, the files are where they belong and valid.
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -x "$dbgsym" "$work/dbgsym"
+# Each package's md5sums name its files as installed, with their true sums.
+for pair in "$deb:root" "$dbgsym:dbgsym"; do
+  dpkg-deb --ctrl-tarfile "${pair%%:*}" | tar -xO ./md5sums > "$work/md5sums"
+  (cd "$work/${pair##*:}" && md5sum --quiet --strict -c "$work/md5sums") ||
+    { cat "$work/md5sums"; fail "md5sums of $(basename "${pair%%:*}") do not match its files"; }
+done
 exe=$work/root/usr/bin/ZOVuruZivizudeza
 test -x "$exe"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"

@@ -7,7 +7,7 @@
 #   package_test.sh <source folder> <release build folder> <version> <main site> <help site> <product site>
 #
 # The release build folder is kept between runs, so a second run builds only
-# what changed.
+# what changed. It builds on one core: the test command runs two tests at once.
 set -euo pipefail
 src=$1 build=$2 version=$3 main_site=$4 help_site=$5 product_site=$6
 app_id=com.ruridez.Zavovidovu
@@ -20,7 +20,7 @@ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_BUIL
   -DZV_SANITIZE=OFF -DZV_HARDENING=ON -DZV_WARNINGS_AS_ERRORS=ON -DZV_MAIN_SITE_BASE="$main_site" \
   -DZV_HELP_SITE_BASE="$help_site" -DZV_PRODUCT_SITE_BASE="$product_site" > "$work/configure.log" ||
   { cat "$work/configure.log"; fail "release configure"; }
-cmake --build "$build" -j2 > "$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "release build"; }
+cmake --build "$build" -j1 > "$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "release build"; }
 (cd "$build" && cpack -G DEB -B "$work/out" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/out/zavovidovu_*.deb)
 dbgsym=$(ls "$work"/out/zavovidovu-dbgsym_*.ddeb)

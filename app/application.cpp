@@ -45,14 +45,28 @@ FrmNagScreen2* Application::loadedExitScreen() const { return m_exitScreen; }
 
 bool Application::start()
 {
-    if (m_instance.anotherCopyIsRunning()) {
-        showMessage(nullptr, QStringLiteral("Application is already running"), QMessageBox::Information);
+    switch (m_instance.claim()) {
+    case SingleInstance::Claim::Ours:
+        break;
+    case SingleInstance::Claim::AnotherCopy:
+        showMessage(nullptr, tr("Application is already running"), QMessageBox::Information);
+        CloseAllWindows();
+        return false;
+    case SingleInstance::Claim::NoLock:
+        showMessage(nullptr,
+                    tr("VX Zavovidovu cannot start: it found no folder where it may keep the lock file that "
+                       "lets only one copy of it run. Free some disk space, or make your runtime, cache or "
+                       "configuration folder writable, and start it again."),
+                    QMessageBox::Critical);
         CloseAllWindows();
         return false;
     }
     m_random.seedFromClock();
     if (m_updateReminder)
         m_updateReminder();
+    // The user may have ended the program (a signal, say) while the reminder asked.
+    if (m_ending)
+        return false;
     input()->show();
     // The start-up step has no window of its own to hide: this object is it.
     CoBrand_Randomize();

@@ -6,6 +6,7 @@
 #include "web/referral.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void placeholders_data();
     void placeholders();
     void tabOrder();
+    void longTextIsKeptWhole();
     void emailSpaceFilter_data();
     void emailSpaceFilter();
     void checkBoxActsAsLink();
@@ -157,6 +159,21 @@ void TestExitScreen::tabOrder()
     }
     QCOMPARE(walk, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
                                 "txtMessage", "cmdClose"}));
+}
+
+// No field cuts a long paste, nor splits a character of two UTF-16 units.
+void TestExitScreen::longTextIsKeptWhole()
+{
+    ScriptedRandom random({0.0});
+    FrmNagScreen2 screen(random);
+    const QString text = QString(32766, u'x') + QString::fromUtf8("\U0001F40E") + QString(5000, u'y');
+    QGuiApplication::clipboard()->setText(text);
+    for (const char* name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+        auto* field = child<QLineEdit>(&screen, name);
+        field->clear();
+        field->paste();
+        QVERIFY2(field->text() == text, name);
+    }
 }
 
 void TestExitScreen::emailSpaceFilter_data()

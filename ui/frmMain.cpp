@@ -5,6 +5,7 @@
 #include "weblinks.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -12,15 +13,20 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
+constexpr int kShortcut = -2;
 
-// The character code a key press types, or -1 for keys that type nothing
-// (arrows, Home, Delete, function keys, a modifier on its own).
+// The character code a key press types, -1 for keys that type nothing
+// (arrows, Home, Delete, function keys, a modifier on its own), or kShortcut.
 int typedCharacterCode(const QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return key - Qt::Key_A + 1;
+    // Alt and Super (Meta) combinations are shortcuts, not typing: they type
+    // nothing, and the field must not take their letter either.
+    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+        return kShortcut;
     switch (key) {
     case Qt::Key_Backspace:
         return kBackspace;
@@ -135,6 +141,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui.txtName && event->type() == QEvent::KeyPress)
         return filterNameKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == ui.txtName && event->type() == QEvent::InputMethod)
+        return filterNameComposition(static_cast<QInputMethodEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -144,6 +152,8 @@ bool FrmMain::filterNameKeyPress(QKeyEvent* event)
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
     const int code = typedCharacterCode(event);
+    if (code == kShortcut)
+        return true;
     if (code < 0)
         return false;
     const int accepted = FilterNameKey(code);
@@ -154,6 +164,27 @@ bool FrmMain::filterNameKeyPress(QKeyEvent* event)
     if (accepted == code && (code == kBackspace || code == kEnter || code == kSpace))
         return false;
     ui.txtName->insert(QString(QChar(accepted)));
+    return true;
+}
+
+// Text composed from several keys (a dead key and a letter, a compose
+// sequence, an input method) arrives without a key press of its own; each of
+// its characters goes through the same filter as a typed one.
+bool FrmMain::filterNameComposition(QInputMethodEvent* event)
+{
+    QString accepted;
+    bool refused = false;
+    for (const QChar c : event->commitString()) {
+        const int code = FilterNameKey(c.unicode());
+        if (code == 0)
+            refused = true;
+        else if (code != kBackspace && code != kEnter)
+            accepted += QChar(code);
+    }
+    if (!accepted.isEmpty())
+        ui.txtName->insert(accepted);
+    if (refused)
+        showMessage(this, QStringLiteral("Please Enter only Letters"), QMessageBox::Information);
     return true;
 }
 

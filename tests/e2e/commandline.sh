@@ -132,8 +132,7 @@ else
   fail "the program given Qt's options showed no window titled by them"
   sed 's/^/    log: /' "$work/qt.log"
 fi
-kill -9 "$app" 2>/dev/null
-wait "$app" 2>/dev/null
+{ kill -9 "$app"; wait "$app"; } 2>/dev/null
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/endsignals.h"
 #include "app/lostwindows.h"
 #include "app/settingsstore.h"
@@ -35,6 +36,8 @@ bool displayAvailable()
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     if (!displayAvailable()) {
         std::fputs("ZOVuruZivizudeza needs a display to show its windows, and none is set "
                    "(DISPLAY and WAYLAND_DISPLAY are empty).\n"

@@ -184,6 +184,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Window system plugin to use (xcb, wayland, offscreen, ...).</source>
+        <translation>Zu verwendendes Fenstersystem-Plugin (xcb, wayland, offscreen, ...).</translation>
+    </message>
+    <message>
+        <source>Folder of the window system plugins.</source>
+        <translation>Ordner der Fenstersystem-Plugins.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Plattform-Design.</translation>
+    </message>
+    <message>
+        <source>Additional plugin to load; can be given more than once.</source>
+        <translation>Zusätzlich zu ladendes Plugin; mehrfach angebbar.</translation>
+    </message>
+    <message>
+        <source>Widget style (fusion, windows, ...).</source>
+        <translation>Stil der Bedienelemente (fusion, windows, ...).</translation>
+    </message>
+    <message>
+        <source>Style sheet file applied to every window.</source>
+        <translation>Stylesheet-Datei, die auf jedes Fenster angewandt wird.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, as in 640x480+10+10.</source>
+        <translation>Geometrie des ersten Fensters, etwa 640x480+10+10.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Standard-Fenstersymbol.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Titel des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier desktop session.</source>
+        <translation>Stellt das Programm aus einer früheren Desktop-Sitzung wieder her.</translation>
+    </message>
+    <message>
+        <source>Reports the number of widgets left at the end.</source>
+        <translation>Meldet am Ende die Zahl der übrig gebliebenen Bedienelemente.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Lädt Qts Testbarkeits-Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Options for Qt&apos;s QML debugger.</source>
+        <translation>Optionen für Qts QML-Debugger.</translation>
+    </message>
+    <message>
+        <source>X11: display to use instead of $DISPLAY.</source>
+        <translation>X11: Anzuzeigender Bildschirm statt $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11: instance name of the windows.</source>
+        <translation>X11: Instanzname der Fenster.</translation>
+    </message>
+    <message>
+        <source>X11: visual to use.</source>
+        <translation>X11: Zu verwendendes Visual.</translation>
+    </message>
+    <message>
+        <source>X11: never grab the mouse.</source>
+        <translation>X11: Die Maus nie exklusiv belegen.</translation>
+    </message>
+    <message>
+        <source>X11: grab the mouse even under a debugger.</source>
+        <translation>X11: Die Maus auch unter einem Debugger exklusiv belegen.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowgeometry.</source>
+        <translation>X11: wie --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowicon.</source>
+        <translation>X11: wie --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowtitle.</source>
+        <translation>X11: wie --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>Tells a horse&apos;s Western sun sign from its birth date.</source>
+        <translation>Nennt das westliche Sonnenzeichen eines Pferdes nach seinem Geburtsdatum.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mehr dazu mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>

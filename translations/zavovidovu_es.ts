@@ -184,6 +184,109 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Window system plugin to use (xcb, wayland, offscreen, ...).</source>
+        <translation>Complemento del sistema de ventanas que se usará (xcb, wayland, offscreen, ...).</translation>
+    </message>
+    <message>
+        <source>Folder of the window system plugins.</source>
+        <translation>Carpeta de los complementos del sistema de ventanas.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Tema de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Additional plugin to load; can be given more than once.</source>
+        <translation>Complemento adicional que se cargará; puede indicarse más de una vez.</translation>
+    </message>
+    <message>
+        <source>Widget style (fusion, windows, ...).</source>
+        <translation>Estilo de los controles (fusion, windows, ...).</translation>
+    </message>
+    <message>
+        <source>Style sheet file applied to every window.</source>
+        <translation>Archivo de hoja de estilo aplicado a cada ventana.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispone las ventanas de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, as in 640x480+10+10.</source>
+        <translation>Geometría de la primera ventana, por ejemplo 640x480+10+10.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Icono de ventana predeterminado.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Título de la primera ventana.</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier desktop session.</source>
+        <translation>Restaura el programa de una sesión de escritorio anterior.</translation>
+    </message>
+    <message>
+        <source>Reports the number of widgets left at the end.</source>
+        <translation>Informa al final del número de controles que quedan.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Carga la biblioteca de pruebas de Qt.</translation>
+    </message>
+    <message>
+        <source>Options for Qt&apos;s QML debugger.</source>
+        <translation>Opciones del depurador QML de Qt.</translation>
+    </message>
+    <message>
+        <source>X11: display to use instead of $DISPLAY.</source>
+        <translation>X11: pantalla que se usará en lugar de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11: instance name of the windows.</source>
+        <translation>X11: nombre de instancia de las ventanas.</translation>
+    </message>
+    <message>
+        <source>X11: visual to use.</source>
+        <translation>X11: visual que se usará.</translation>
+    </message>
+    <message>
+        <source>X11: never grab the mouse.</source>
+        <translation>X11: no capturar nunca el ratón.</translation>
+    </message>
+    <message>
+        <source>X11: grab the mouse even under a debugger.</source>
+        <translation>X11: capturar el ratón incluso bajo un depurador.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowgeometry.</source>
+        <translation>X11: igual que --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowicon.</source>
+        <translation>X11: igual que --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowtitle.</source>
+        <translation>X11: igual que --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>Tells a horse&apos;s Western sun sign from its birth date.</source>
+        <translation>Indica el signo solar occidental de un caballo a partir de su fecha de nacimiento.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>VX Zavovidovu cannot start: it found no folder where it may keep the lock file that lets only one copy of it run. Free some disk space, or make your runtime, cache or configuration folder writable, and start it again.</source>
-        <translation>VX Zavovidovu ne peut pas démarrer : il ne trouve aucun dossier où garder le fichier de verrou qui empêche d’en lancer plusieurs copies. Libérez de l’espace disque ou rendez accessible en écriture votre dossier d’exécution, de cache ou de configuration, puis relancez-le.</translation>
+        <translation>VX Zavovidovu ne peut pas démarrer&#xa0;: il ne trouve aucun dossier où garder le fichier de verrou qui empêche d’en lancer plusieurs copies. Libérez de l’espace disque ou rendez accessible en écriture votre dossier d’exécution, de cache ou de configuration, puis relancez-le.</translation>
     </message>
 </context>
 <context>
@@ -181,6 +181,109 @@
     <message>
         <source>This horse will be lost in his own world. They usually have expressive eyes. They may face foot problems and will not be good learners. They make good riding horses for children. They need to trust their rider completely before performing well for him.</source>
         <translation>Le cheval Poissons vit dans son monde et a souvent un regard très expressif. Il peut avoir des problèmes de pieds et n&apos;apprend pas facilement. C&apos;est un bon cheval de selle pour les enfants. Il lui faut une confiance totale en son cavalier avant de donner le meilleur de lui-même.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Window system plugin to use (xcb, wayland, offscreen, ...).</source>
+        <translation>Module de système de fenêtrage à utiliser (xcb, wayland, offscreen, ...).</translation>
+    </message>
+    <message>
+        <source>Folder of the window system plugins.</source>
+        <translation>Dossier des modules de système de fenêtrage.</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>Thème de la plateforme.</translation>
+    </message>
+    <message>
+        <source>Additional plugin to load; can be given more than once.</source>
+        <translation>Module supplémentaire à charger ; peut être donné plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>Widget style (fusion, windows, ...).</source>
+        <translation>Style des éléments graphiques (fusion, windows, ...).</translation>
+    </message>
+    <message>
+        <source>Style sheet file applied to every window.</source>
+        <translation>Feuille de style appliquée à chaque fenêtre.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispose les fenêtres de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>Geometry of the first window, as in 640x480+10+10.</source>
+        <translation>Géométrie de la première fenêtre, par exemple 640x480+10+10.</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>Icône de fenêtre par défaut.</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>Titre de la première fenêtre.</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier desktop session.</source>
+        <translation>Restaure le programme d’une session de bureau précédente.</translation>
+    </message>
+    <message>
+        <source>Reports the number of widgets left at the end.</source>
+        <translation>Indique à la fin le nombre d’éléments graphiques restants.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Charge la bibliothèque de testabilité de Qt.</translation>
+    </message>
+    <message>
+        <source>Options for Qt&apos;s QML debugger.</source>
+        <translation>Options du débogueur QML de Qt.</translation>
+    </message>
+    <message>
+        <source>X11: display to use instead of $DISPLAY.</source>
+        <translation>X11 : affichage à utiliser au lieu de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>X11: instance name of the windows.</source>
+        <translation>X11 : nom d’instance des fenêtres.</translation>
+    </message>
+    <message>
+        <source>X11: visual to use.</source>
+        <translation>X11 : visuel à utiliser.</translation>
+    </message>
+    <message>
+        <source>X11: never grab the mouse.</source>
+        <translation>X11 : ne jamais capturer la souris.</translation>
+    </message>
+    <message>
+        <source>X11: grab the mouse even under a debugger.</source>
+        <translation>X11 : capturer la souris même sous un débogueur.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowgeometry.</source>
+        <translation>X11 : comme --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowicon.</source>
+        <translation>X11 : comme --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>X11: same as --qwindowtitle.</source>
+        <translation>X11 : comme --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>Tells a horse&apos;s Western sun sign from its birth date.</source>
+        <translation>Donne le signe solaire occidental d’un cheval d’après sa date de naissance.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks of the program before any window exists.
+struct CommandLineAnswer {
+    // Set when the program ends here: after help or version text (0) or on a
+    // command line it cannot take (2). Unset when the program starts.
+    std::optional<int> exitStatus;
+    QString standardOutput;
+    QString standardError;
+};
+
+// Reads the arguments, the program's own name first. Qt's own options
+// (-style, -platform, ...) are accepted and left to Qt. The texts name the
+// program after the running QCoreApplication.
+CommandLineAnswer readCommandLine(const QStringList& arguments);
+
+// The first thing main() does, before the window system is touched, so that
+// --help and --version work without a display. Answers on the standard
+// streams and returns the exit status when the program should end there;
+// returns nothing when it should start. argv is left as it is for QApplication.
+std::optional<int> answerCommandLine(int argc, char* argv[]);

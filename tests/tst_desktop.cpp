@@ -259,6 +259,8 @@ void TestDesktop::picturesAtEveryScale()
     QCOMPARE(display.centralWidget()->size(), QSize(601, 333));
     const QPixmap icon = programIconPixmap(32);
     QCOMPARE(icon.size(), (QSizeF(32, 32) * ratio).toSize());
+    // The windows' icon is the program's own, drawn from its files, pixel for pixel.
+    QCOMPARE(icon.toImage(), programIcon().pixmap(QSize(32, 32), ratio).toImage());
 }
 
 QTEST_MAIN(TestDesktop)

@@ -68,5 +68,10 @@ QIcon programIcon()
 
 QPixmap programIconPixmap(int size)
 {
-    return programIcon().pixmap(QSize(size, size), qApp ? qApp->devicePixelRatio() : 1.0);
+    // Once the appearance is applied the program's icon is the application's:
+    // taking it from there saves decoding all six files again for one size.
+    QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull())
+        icon = programIcon();
+    return icon.pixmap(QSize(size, size), qApp ? qApp->devicePixelRatio() : 1.0);
 }

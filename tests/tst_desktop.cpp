@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void initTestCase();
     void everyFocusableControlHasAName();
     void readingIsReadable();
+    void rebuiltWindowsReuseCachedDrawing();
     void coloursSurviveADarkTheme();
     void noTextIsCutOff();
     void picturesAtEveryScale();
@@ -142,6 +145,29 @@ void TestDesktop::readingIsReadable()
     }
     for (std::string_view expected : {sign.name, sign.colours, sign.keyWords, sign.description})
         QVERIFY2(spoken.contains(toQString(expected)), expected.data());
+}
+
+void TestDesktop::rebuiltWindowsReuseCachedDrawing()
+{
+    // The style caches parts it draws (scroll bar arrows, say) by palette. A
+    // result window built for each reading must meet the same palettes as the
+    // last one, or every reading leaves its drawings behind in the cache.
+    const auto scrollBarPalettes = [] {
+        FrmDisplay display;
+        display.show();
+        QList<qint64> keys;
+        for (const char* box : {"txtKeywords", "txtDesc"}) {
+            QScrollBar* bar = display.findChild<QPlainTextEdit*>(QLatin1String(box))->verticalScrollBar();
+            bar->ensurePolished();
+            keys << bar->palette().cacheKey();
+        }
+        return keys;
+    };
+    const QList<qint64> first = scrollBarPalettes();
+    QCOMPARE(scrollBarPalettes(), first);
+    // The program's colours all the same.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(qApp->palette(), fusion->standardPalette());
 }
 
 void TestDesktop::coloursSurviveADarkTheme()

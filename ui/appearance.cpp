@@ -13,11 +13,50 @@
 
 #include <algorithm>
 
+namespace {
+
+// Gives the application the program's palette where the desktop's differs. A
+// palette set on the application makes every widget take a copy of its own,
+// and with it Fusion caches a new set of pictures for each window ever built;
+// where the desktop's palette already has the program's colours, it is kept.
+void usePalette(QApplication& app, const QPalette& palette)
+{
+    if (app.palette() != palette)
+        app.setPalette(palette);
+}
+
+// Keeps the program's palette when the desktop changes its theme while the
+// program runs.
+class ThemeWatch : public QObject {
+public:
+    ThemeWatch(QApplication& app, const QPalette& palette)
+        : QObject(&app)
+        , m_app(app)
+        , m_palette(palette)
+    {
+        app.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange)
+            usePalette(m_app, m_palette);
+        return false;
+    }
+
+private:
+    QApplication& m_app;
+    const QPalette m_palette;
+};
+
+} // namespace
+
 void applyProgramAppearance(QApplication& app)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         app.setStyle(fusion);
-        app.setPalette(fusion->standardPalette());
+        usePalette(app, fusion->standardPalette());
+        new ThemeWatch(app, fusion->standardPalette());
     }
     // DejaVu Sans descends from Bitstream Vera, whose metrics follow Verdana's.
     // A substitute is only used where the named family is not installed.

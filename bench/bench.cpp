@@ -1,11 +1,11 @@
 // Measurements of the program's costs, each against a baseline taken in the
-// same run. scripts/bench runs them and prints the table the README quotes.
+// same run. scripts/bench runs them on each platform and prints the table the
+// README quotes. Start-up is measured on the real executable (see startup.py).
 //
-//   zv_bench engine            sign determination plus catalogue lookup, per call
-//   zv_bench reading           a full reading and Back, against plain widgets
-//   zv_bench memory            resident size after 100 and after 10,000 readings
-//   zv_bench start program     start-up to the input window's first frame, then out
-//   zv_bench start minimal     the same for one empty Qt window
+//   zv_bench engine    sign determination plus catalogue lookup, per call
+//   zv_bench reading   a reading and Back, alternating with the floor: the same
+//                      result window, built once, only shown, painted and hidden
+//   zv_bench memory    resident size after 100 and after 10,000 readings
 #include "app/application.h"
 #include "app/singleinstance.h"
 #include "engine/catalogue.h"
@@ -13,18 +13,23 @@
 #include "ui/appearance.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
+#include "ui/signpictures.h"
 #include "web/randomsource.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -54,102 +59,127 @@ int engine()
     return 0;
 }
 
+// Notes which windows have painted, so that a measurement ends at a frame that
+// has been drawn, also on a display server that exposes windows when it likes.
+class Frames : public QObject {
+public:
+    Frames() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            m_painted.insert(watched);
+        return false;
+    }
+
+    void forget() { m_painted.clear(); }
+
+    // Waits (at most ten seconds) until the window has painted since forget().
+    void waitFor(const QWidget* window)
+    {
+        const QDeadlineTimer deadline(10'000);
+        QTimer wake; // WaitForMoreEvents must not sleep past the deadline
+        wake.start(50);
+        while (window && !m_painted.contains(window) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    QSet<const QObject*> m_painted;
+};
+
 struct Program {
     QTemporaryDir dir;
     RandomSource random;
     SingleInstance instance{dir.filePath(QStringLiteral("bench.lock"))};
     Application app{random, instance, [] {}};
+    Frames frames;
 
     Program()
     {
+        applyProgramAppearance(*qApp);
         app.start();
+        frames.waitFor(app.inputWindow());
         app.inputWindow()->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("BENCH"));
     }
 
+    // A reading and Back, each ending at the frame it shows.
     void reading(int i)
     {
         app.inputWindow()->findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentIndex(i % 12);
         app.inputWindow()->findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentIndex(i % 28);
+        frames.forget();
         app.calculate();
-        QCoreApplication::processEvents(); // the result window's first frame
+        frames.waitFor(app.resultWindow());
+        frames.forget();
         app.back();
-        QCoreApplication::processEvents();
+        frames.waitFor(app.inputWindow());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
+struct Summary {
+    double median, low, high; // milliseconds: the median and the middle half's bounds
+};
+
+Summary summarise(std::vector<qint64> ns)
+{
+    std::sort(ns.begin(), ns.end());
+    const auto at = [&](double q) { return double(ns[size_t(q * double(ns.size() - 1))]) / 1e6; };
+    return {at(0.5), at(0.25), at(0.75)};
+}
+
 int reading()
 {
-    constexpr int rounds = 300;
+    const int rounds = qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 300;
     Program program;
-    program.reading(0); // the first reading also loads the exit screen
-    int children = 0;
-    {
-        FrmDisplay sample;
-        children = int(sample.findChildren<QWidget*>().size());
-    }
+    program.reading(0); // the first reading also loads the exit screen and decodes pictures
 
+    // The floor: what any reading must cost, the result window's show, first
+    // frame and hide, without building it.
+    FrmDisplay floor;
+    floor.setSignName(QStringLiteral("Aries"));
+    floor.setKeyWords(QStringLiteral("Adventurous, Energetic"));
+    floor.setDescription(QStringLiteral("A horse born under this sign."));
+    floor.setPicture(signPicture(1));
+    const auto floorRound = [&] {
+        program.frames.forget();
+        floor.show();
+        program.frames.waitFor(&floor);
+        floor.hide();
+        QCoreApplication::sendPostedEvents();
+    };
+    floorRound();
+
+    std::vector<qint64> readingNs, floorNs;
     QElapsedTimer timer;
-    timer.start();
-    for (int i = 1; i <= rounds; ++i)
+    for (int i = 1; i <= rounds; ++i) { // alternating, so both see the same machine
+        timer.start();
         program.reading(i);
-    const double readingMs = double(timer.nsecsElapsed()) / rounds / 1e6;
-
-    timer.restart();
-    for (int i = 0; i < rounds; ++i) {
-        auto* plain = new QWidget;
-        for (int c = 0; c < children; ++c)
-            new QWidget(plain);
-        plain->resize(601, 352);
-        plain->show();
-        QCoreApplication::processEvents();
-        delete plain;
+        readingNs.push_back(timer.nsecsElapsed());
+        timer.start();
+        floorRound();
+        floorNs.push_back(timer.nsecsElapsed());
     }
-    const double baselineMs = double(timer.nsecsElapsed()) / rounds / 1e6;
-    std::printf("reading ms %.3f baseline_ms %.3f children %d ratio %.2f\n", readingMs, baselineMs, children,
-                readingMs / baselineMs);
+    const Summary r = summarise(readingNs), f = summarise(floorNs);
+    std::printf("reading ms %.3f low %.3f high %.3f floor_ms %.3f floor_low %.3f floor_high %.3f ratio %.2f\n",
+                r.median, r.low, r.high, f.median, f.low, f.high, r.median / f.median);
     return 0;
 }
 
 int memory()
 {
+    const int readings = qEnvironmentVariableIntValue("BENCH_READINGS") > 100 ? qEnvironmentVariableIntValue("BENCH_READINGS") : 10'000;
     Program program;
     for (int i = 0; i < 100; ++i)
         program.reading(i);
     const double after100 = residentMiB();
-    for (int i = 100; i < 10'000; ++i)
+    for (int i = 100; i < readings; ++i)
         program.reading(i);
-    const double after10000 = residentMiB();
-    std::printf("memory after_100_mib %.2f after_10000_mib %.2f growth_mib %.2f\n", after100, after10000,
-                after10000 - after100);
+    const double after = residentMiB();
+    std::printf("memory readings %d after_100_mib %.2f after_mib %.2f growth_mib %.2f\n", readings, after100, after,
+                after - after100);
     return 0;
-}
-
-// Quits at the first frame the watched window paints.
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        return false;
-    }
-};
-
-int start(const QString& what)
-{
-    FirstFrame firstFrame;
-    if (what == u"minimal") {
-        QWidget window;
-        window.installEventFilter(&firstFrame);
-        window.show();
-        return QApplication::exec();
-    }
-    applyProgramAppearance(*qApp);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Program program;
-    program.app.inputWindow()->installEventFilter(&firstFrame);
-    return QApplication::exec();
 }
 
 } // namespace
@@ -157,16 +187,13 @@ int start(const QString& what)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    const QString what = args.value(1);
+    const QString what = QCoreApplication::arguments().value(1);
     if (what == u"engine")
         return engine();
     if (what == u"reading")
         return reading();
     if (what == u"memory")
         return memory();
-    if (what == u"start")
-        return start(args.value(2));
-    std::fprintf(stderr, "usage: zv_bench engine|reading|memory|start program|start minimal\n");
+    std::fprintf(stderr, "usage: zv_bench engine|reading|memory\n");
     return 2;
 }

@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleFactory>
 #include <QTest>
@@ -152,6 +154,7 @@ private Q_SLOTS:
     void initTestCase();
     void everyFocusableControlHasAName();
     void readingIsReadable();
+    void rebuiltWindowsReuseCachedDrawing();
     void coloursSurviveADarkTheme();
     void noTextIsCutOff_data();
     void noTextIsCutOff();
@@ -211,6 +214,29 @@ void TestDesktop::readingIsReadable()
     }
     for (std::string_view expected : {sign.name, sign.colours, sign.keyWords, sign.description})
         QVERIFY2(spoken.contains(toQString(expected)), expected.data());
+}
+
+void TestDesktop::rebuiltWindowsReuseCachedDrawing()
+{
+    // The style caches parts it draws (scroll bar arrows, say) by palette. A
+    // result window built for each reading must meet the same palettes as the
+    // last one, or every reading leaves its drawings behind in the cache.
+    const auto scrollBarPalettes = [] {
+        FrmDisplay display;
+        display.show();
+        QList<qint64> keys;
+        for (const char* box : {"txtKeywords", "txtDesc"}) {
+            QScrollBar* bar = display.findChild<QPlainTextEdit*>(QLatin1String(box))->verticalScrollBar();
+            bar->ensurePolished();
+            keys << bar->palette().cacheKey();
+        }
+        return keys;
+    };
+    const QList<qint64> first = scrollBarPalettes();
+    QCOMPARE(scrollBarPalettes(), first);
+    // The program's colours all the same.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(qApp->palette(), fusion->standardPalette());
 }
 
 void TestDesktop::coloursSurviveADarkTheme()
@@ -382,6 +408,8 @@ void TestDesktop::picturesAtEveryScale()
     QCOMPARE(display.centralWidget()->size(), QSize(601, 333));
     const QPixmap icon = programIconPixmap(32);
     QCOMPARE(icon.size(), (QSizeF(32, 32) * ratio).toSize());
+    // The windows' icon is the program's own, drawn from its files, pixel for pixel.
+    QCOMPARE(icon.toImage(), programIcon().pixmap(QSize(32, 32), ratio).toImage());
 }
 
 QTEST_MAIN(TestDesktop)

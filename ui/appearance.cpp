@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
-#include <QPixmap>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -18,12 +18,51 @@
 
 #include <algorithm>
 
+namespace {
+
+// Gives the application the program's palette where the desktop's differs. A
+// palette set on the application makes every widget take a copy of its own,
+// and with it Fusion caches a new set of pictures for each window ever built;
+// where the desktop's palette already has the program's colours, it is kept.
+void usePalette(QApplication& app, const QPalette& palette)
+{
+    if (app.palette() != palette)
+        app.setPalette(palette);
+}
+
+// Keeps the program's palette when the desktop changes its theme while the
+// program runs.
+class ThemeWatch : public QObject {
+public:
+    ThemeWatch(QApplication& app, const QPalette& palette)
+        : QObject(&app)
+        , m_app(app)
+        , m_palette(palette)
+    {
+        app.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange)
+            usePalette(m_app, m_palette);
+        return false;
+    }
+
+private:
+    QApplication& m_app;
+    const QPalette m_palette;
+};
+
+} // namespace
+
 void applyProgramAppearance(QApplication& app)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QStyle* style = focusMarkingStyle(fusion);
         app.setStyle(style);
-        app.setPalette(style->standardPalette());
+        usePalette(app, style->standardPalette());
+        new ThemeWatch(app, style->standardPalette());
     }
     followKeyboardFocus(app);
     installProgramAccessibility();
@@ -120,5 +159,10 @@ QIcon programIcon()
 
 QPixmap programIconPixmap(int size)
 {
-    return programIcon().pixmap(QSize(size, size), qApp ? qApp->devicePixelRatio() : 1.0);
+    // Once the appearance is applied the program's icon is the application's:
+    // taking it from there saves decoding all six files again for one size.
+    QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull())
+        icon = programIcon();
+    return icon.pixmap(QSize(size, size), qApp ? qApp->devicePixelRatio() : 1.0);
 }

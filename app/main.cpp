@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/displaycheck.h"
 #include "app/settingsstore.h"
 #include "app/singleinstance.h"
 #include "app/updatereminder.h"
@@ -7,37 +8,10 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Without a display Qt would abort with a stack dump; say plainly what is wrong.
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-#else
-    return true;
-#endif
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("ZOVuruZivizudeza needs a display to show its windows, and none is set "
-                   "(DISPLAY and WAYLAND_DISPLAY are empty).\n"
-                   "Start it from a desktop session, or under a virtual display: xvfb-run -a ZOVuruZivizudeza\n",
-                   stderr);
+    if (!reachDisplay())
         return 1;
-    }
     QApplication qtApp(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));
     // The program ends only through its exit screen, never because its last

@@ -39,26 +39,25 @@ bool waylandAnswers()
     return true;
 }
 
-void explain(bool x11, bool wayland)
+// Says which of the display variables (and the platform asked for) led nowhere.
+void explain(bool x11, bool wayland, const QByteArray& platform)
 {
-    QByteArray given;
-    const auto add = [&given](const char* name) {
-        if (!qEnvironmentVariableIsEmpty(name))
-            given += (given.isEmpty() ? "" : ", ") + QByteArray(name) + '=' + qgetenv(name);
-    };
-    if (x11)
-        add("DISPLAY");
-    if (wayland)
-        add("WAYLAND_DISPLAY");
-    if (given.isEmpty()) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("ZOVuruZivizudeza needs a display to show its windows, and none is set "
                    "(DISPLAY and WAYLAND_DISPLAY are empty).\n",
                    stderr);
     } else {
+        QList<QByteArray> given;
+        if (x11 && !qEnvironmentVariableIsEmpty("DISPLAY"))
+            given << "DISPLAY=" + qgetenv("DISPLAY");
+        if (wayland && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            given << "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
+        if (!platform.isEmpty())
+            given << "QT_QPA_PLATFORM=" + platform;
         std::fprintf(stderr,
                      "ZOVuruZivizudeza cannot reach the display it was given (%s): "
                      "no display server answers there.\n",
-                     given.constData());
+                     given.join(", ").constData());
     }
     std::fputs("Start it from a desktop session, or under a virtual display: xvfb-run -a ZOVuruZivizudeza\n", stderr);
 }
@@ -85,13 +84,13 @@ bool reachDisplay()
         }
         if ((x11 && x11Answers()) || (wayland && waylandAnswers()))
             return true;
-        explain(x11, wayland);
+        explain(x11, wayland, platform);
         return false;
     }
     const bool x11 = x11Answers();
     const bool wayland = waylandAnswers();
     if (!x11 && !wayland) {
-        explain(true, true);
+        explain(true, true, {});
         return false;
     }
     // With only one answering, Qt must not try the other first: it would

@@ -16,12 +16,17 @@ python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])'
 # Nothing serves display 999 here: no socket in /tmp/.X11-unix, and none abstract.
 stale=:999
 
-refused() { # refused <case> <env…>: status 1, the program's own message, no window
-  local name=$1; shift
+given="cannot reach the display it was given"
+none="needs a display to show its windows, and none is set"
+
+# refused <case> <what it says> <environment…>: status 1 within bounds, the
+# program's own message naming what was given, and nothing from Qt.
+refused() {
+  local name=$1 says=$2; shift 2
   local status
   timeout 20 env "$@" "$exe" > "$work/refused.out" 2>&1
   status=$?
-  if [ "$status" -eq 1 ] && grep -qE '^ZOVuruZivizudeza (cannot reach the display|needs a display)' "$work/refused.out" \
+  if [ "$status" -eq 1 ] && grep -qF "ZOVuruZivizudeza $says" "$work/refused.out" \
      && grep -q 'xvfb-run -a ZOVuruZivizudeza' "$work/refused.out" && ! grep -q 'qt\.qpa' "$work/refused.out"; then
     pass "$name: status 1 and the program's own message"
   else
@@ -29,15 +34,15 @@ refused() { # refused <case> <env…>: status 1, the program's own message, no w
   fi
 }
 
-#       case                                          environment
-refused "stale DISPLAY"                               DISPLAY=$stale
-refused "dead WAYLAND_DISPLAY socket"                 WAYLAND_DISPLAY=$dead_socket
-refused "WAYLAND_DISPLAY without a socket"            WAYLAND_DISPLAY=wayland-none XDG_SESSION_TYPE=wayland
-refused "both dead"                                   DISPLAY=$stale WAYLAND_DISPLAY=$dead_socket
-refused "both dead in a Wayland session"              DISPLAY=$stale WAYLAND_DISPLAY=wayland-none XDG_SESSION_TYPE=wayland
-refused "QT_QPA_PLATFORM=xcb with a stale DISPLAY"    QT_QPA_PLATFORM=xcb DISPLAY=$stale
-refused "QT_QPA_PLATFORM=wayland with a dead socket"  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$dead_socket DISPLAY=$live_display
-refused "no display at all"
+#       case                                          it says                                          environment
+refused "stale DISPLAY"                               "$given (DISPLAY=$stale)"                        DISPLAY=$stale
+refused "dead WAYLAND_DISPLAY socket"                 "$given (WAYLAND_DISPLAY=$dead_socket)"          WAYLAND_DISPLAY=$dead_socket
+refused "WAYLAND_DISPLAY without a socket"            "$given (WAYLAND_DISPLAY=wayland-none)"          WAYLAND_DISPLAY=wayland-none XDG_SESSION_TYPE=wayland
+refused "both dead"                                   "$given (DISPLAY=$stale, WAYLAND_DISPLAY=$dead_socket)" DISPLAY=$stale WAYLAND_DISPLAY=$dead_socket
+refused "both dead in a Wayland session"              "$given (DISPLAY=$stale, WAYLAND_DISPLAY=wayland-none)" DISPLAY=$stale WAYLAND_DISPLAY=wayland-none XDG_SESSION_TYPE=wayland
+refused "QT_QPA_PLATFORM=xcb with a stale DISPLAY"    "$given (DISPLAY=$stale, QT_QPA_PLATFORM=xcb)"   QT_QPA_PLATFORM=xcb DISPLAY=$stale
+refused "QT_QPA_PLATFORM=wayland with a dead socket"  "$given (WAYLAND_DISPLAY=$dead_socket, QT_QPA_PLATFORM=wayland)" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$dead_socket DISPLAY=$live_display
+refused "no display at all"                           "$none"
 
 # A dead WAYLAND_DISPLAY beside a live DISPLAY, even in a session that calls
 # itself Wayland: the program starts on X11.

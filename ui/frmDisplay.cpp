@@ -10,19 +10,29 @@
 
 namespace {
 
+// Content that gives a paste nothing: no text, picture or anything else,
+// only a private type with no data. Content with no type at all would crash
+// the text boxes of Qt 6.4 programs (this one's included) on a paste.
+QMimeData* nothingToPaste()
+{
+    auto* nothing = new QMimeData;
+    nothing->setData(QStringLiteral("application/x-zavovidovu-nothing"), QByteArray());
+    return nothing;
+}
+
 // Empties the system clipboard, and the primary selection where the system
 // has one (X11, some Wayland compositors), so that a paste elsewhere yields
 // nothing. Merely clearing would leave them without an owner, and a Wayland
 // compositor or a clipboard manager then offers the last content again; an
-// owner that offers no format replaces it.
+// owner with nothing to paste replaces it.
 void emptyClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
-    clipboard->setMimeData(new QMimeData, QClipboard::Clipboard);
+    clipboard->setMimeData(nothingToPaste(), QClipboard::Clipboard);
     if (clipboard->supportsSelection())
-        clipboard->setMimeData(new QMimeData, QClipboard::Selection);
+        clipboard->setMimeData(nothingToPaste(), QClipboard::Selection);
 }
 
 } // namespace

@@ -9,19 +9,11 @@
 #include "ui/frmNagScreen2.h"
 #include "ui/messages.h"
 #include "ui/signpictures.h"
+#include "ui/signtexts.h"
 #include "web/cobrand.h"
 #include "web/randomsource.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 Application::Application(RandomSource& random, SingleInstance& instance, std::function<void()> updateReminder)
     : m_random(random)
@@ -45,14 +37,28 @@ FrmNagScreen2* Application::loadedExitScreen() const { return m_exitScreen; }
 
 bool Application::start()
 {
-    if (m_instance.anotherCopyIsRunning()) {
-        showMessage(nullptr, QStringLiteral("Application is already running"), QMessageBox::Information);
+    switch (m_instance.claim()) {
+    case SingleInstance::Claim::Ours:
+        break;
+    case SingleInstance::Claim::AnotherCopy:
+        showMessage(nullptr, tr("Application is already running"), QMessageBox::Information);
+        CloseAllWindows();
+        return false;
+    case SingleInstance::Claim::NoLock:
+        showMessage(nullptr,
+                    tr("VX Zavovidovu cannot start: it found no folder where it may keep the lock file that "
+                       "lets only one copy of it run. Free some disk space, or make your runtime, cache or "
+                       "configuration folder writable, and start it again."),
+                    QMessageBox::Critical);
         CloseAllWindows();
         return false;
     }
     m_random.seedFromClock();
     if (m_updateReminder)
         m_updateReminder();
+    // The user may have ended the program (a signal, say) while the reminder asked.
+    if (m_ending)
+        return false;
     input()->show();
     // The start-up step has no window of its own to hide: this object is it.
     CoBrand_Randomize();
@@ -105,11 +111,12 @@ void Application::calculate()
     zv::determineSign(m_main->monthIndex(), m_main->dayText().toStdString(), m_currentSign);
 
     FrmDisplay* display = result();
-    display->setSignName(toQString(m_currentSign));
+    // The sign is found by its English name; only what is shown is translated.
+    display->setSignName(catalogueText(m_currentSign));
     if (const zv::SignEntry* sign = zv::lookupSign(m_currentSign)) {
-        display->setKeyWords(toQString(sign->keyWords));
-        display->setColours(toQString(sign->colours));
-        display->setDescription(toQString(sign->description));
+        display->setKeyWords(catalogueText(sign->keyWords));
+        display->setColours(catalogueText(sign->colours));
+        display->setDescription(catalogueText(sign->description));
         display->setPicture(signPicture(sign->index));
     }
     display->show();

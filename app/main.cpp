@@ -1,23 +1,31 @@
 #include "app/application.h"
 #include "app/displaycheck.h"
+#include "app/endsignals.h"
+#include "app/lostwindows.h"
 #include "app/settingsstore.h"
 #include "app/singleinstance.h"
+#include "app/tempfolder.h"
+#include "app/translations.h"
 #include "app/updatereminder.h"
 #include "ui/appearance.h"
 #include "web/randomsource.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     if (!reachDisplay())
         return 1;
+    repairTemporaryFolder();
     QApplication qtApp(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));
     // The program ends only through its exit screen, never because its last
     // visible window went away.
     QApplication::setQuitOnLastWindowClosed(false);
     applyProgramAppearance(qtApp);
+    installTranslations(qtApp, QLocale());
 
     RandomSource random;
     SingleInstance instance;
@@ -26,7 +34,18 @@ int main(int argc, char* argv[])
         UpdateReminder(store, QDate::currentDate(), QLocale(), askToCheckForUpdate);
     });
     QObject::connect(&app, &Application::ended, &qtApp, [] { QCoreApplication::exit(0); });
-    if (!app.start())
-        return 0;
+    // Asked to end from outside, the program ends as its own Exit ends it.
+    EndSignals endSignals;
+    LostWindows lostWindows;
+    QObject::connect(&endSignals, &EndSignals::endRequested, &app, &Application::CloseAllWindows);
+    QObject::connect(&lostWindows, &LostWindows::windowDestroyedOutside, &app, &Application::CloseAllWindows);
+    if (!app.start()) {
+        if (instance.lastClaim() != SingleInstance::Claim::NoLock)
+            return 0;
+        std::fprintf(stderr, "ZOVuruZivizudeza: no folder can hold its lock file; tried:\n");
+        for (const QString& path : SingleInstance::defaultLockPaths())
+            std::fprintf(stderr, "  %s\n", qPrintable(path));
+        return 1;
+    }
     return QApplication::exec();
 }

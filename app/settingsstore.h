@@ -14,17 +14,23 @@ QString DecodeSetting(const QString& text);
 
 // The user's own settings file, section "Settings", keys and values scrambled.
 // Nothing here ever fails loudly: a missing, unreadable or broken file reads as
-// empty text, and a write that cannot be made is dropped.
+// empty text, and a write that cannot be made is dropped. Nothing here waits
+// either: a pipe or device in the file's place is never opened, and a write
+// whose file lock is held or cannot be made is not tried.
 class SettingsStore {
 public:
-    SettingsStore();                               // the user's file for this program
+    SettingsStore();                                 // the user's file for this program
     explicit SettingsStore(const QString& filePath); // a file of the caller's choice (tests)
     ~SettingsStore();
 
     QString ReadSetting(const QString& key) const;
-    void WriteSetting(const QString& key, const QString& value);
+    // True when the value is in the file afterwards.
+    bool WriteSetting(const QString& key, const QString& value);
 
+    // ~/.config/<program>/<program>.ini, or under $XDG_CONFIG_HOME.
+    static QString defaultFilePath();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    QString m_path;
+    std::unique_ptr<QSettings> m_settings; // none when the file must not be opened
 };

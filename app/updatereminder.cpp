@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 #include "web/links.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -11,14 +12,10 @@ namespace {
 const QString kDurationKey = QStringLiteral("Duration");
 constexpr qint64 kReminderIntervalDays = 14;
 
-// Today's date as stored: the locale's short form, unless the scramble of the
-// settings store cannot carry its characters (digits or marks beyond Latin-1),
-// in which case the ISO form keeps the date readable.
-QString storedDateText(QDate date, const QLocale& locale)
+// Dates are stored in ISO 8601, which no locale reads differently (a date
+// written as 09/12/2026 in one locale is 12 September in another).
+QString storedDateText(QDate date)
 {
-    const QString text = locale.toString(date, reminderDateFormat(locale));
-    if (DecodeSetting(EncodeSetting(text)) == text)
-        return text;
     return date.toString(Qt::ISODate);
 }
 
@@ -33,8 +30,8 @@ QString reminderDateFormat(const QLocale& locale)
 
 QDate readReminderDate(const QString& text, const QLocale& locale)
 {
-    const QDate date = locale.toDate(text, reminderDateFormat(locale));
-    return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    return date.isValid() ? date : locale.toDate(text, reminderDateFormat(locale));
 }
 
 void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, const std::function<bool()>& askToCheck)
@@ -42,21 +39,25 @@ void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, co
     // A stored text that is no date (the locale changed, say) counts as none.
     const QDate last = readReminderDate(store.ReadSetting(kDurationKey), locale);
     if (!last.isValid()) {
-        store.WriteSetting(kDurationKey, storedDateText(today, locale));
+        store.WriteSetting(kDurationKey, storedDateText(today));
         return;
     }
     const qint64 days = today.daysTo(last);
     if (days >= -kReminderIntervalDays && days <= kReminderIntervalDays)
         return;
-    const bool wantsUpdate = askToCheck();
-    store.WriteSetting(kDurationKey, storedDateText(today, locale));
-    if (wantsUpdate)
+    // The new date is kept before the question is put: where it cannot be
+    // kept (a read-only folder, a full disk), the question would come back at
+    // every start, so it is not put at all.
+    if (!store.WriteSetting(kDurationKey, storedDateText(today)))
+        return;
+    if (askToCheck())
         OpenLink(Link::Download);
 }
 
 bool askToCheckForUpdate()
 {
     return askYesNo(nullptr,
-                    QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
+                    QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
+                                                                  "Do you want to check for an update?"),
                     QMessageBox::Information);
 }

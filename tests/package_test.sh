@@ -29,6 +29,11 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts-
   esac
 done
 
+case "$(dpkg-deb -f "$deb" Recommends)" in
+  *qt6-translations-l10n*) ;;
+  *) echo "Recommends lacks qt6-translations-l10n"; exit 1 ;;
+esac
+
 # Installed into a throwaway root, the files are where they belong and valid.
 dpkg-deb -x "$deb" "$work/root"
 test -x "$work/root/usr/bin/ZOVuruZivizudeza"

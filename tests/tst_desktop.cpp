@@ -8,16 +8,23 @@
 #include "ui/frmMain.h"
 #include "ui/frmNagScreen2.h"
 #include "ui/signpictures.h"
+#include "ui/signtexts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -29,10 +36,10 @@ std::vector<std::unique_ptr<QWidget>> allWindows(RandomSource& random, const zv:
     std::vector<std::unique_ptr<QWidget>> windows;
     windows.push_back(std::make_unique<FrmMain>());
     auto display = std::make_unique<FrmDisplay>();
-    display->setSignName(toQString(sign.name));
-    display->setKeyWords(toQString(sign.keyWords));
-    display->setColours(toQString(sign.colours));
-    display->setDescription(toQString(sign.description));
+    display->setSignName(catalogueText(sign.name));
+    display->setKeyWords(catalogueText(sign.keyWords));
+    display->setColours(catalogueText(sign.colours));
+    display->setDescription(catalogueText(sign.description));
     display->setPicture(signPicture(sign.index));
     windows.push_back(std::move(display));
     windows.push_back(std::make_unique<FrmAbout>());
@@ -64,6 +71,65 @@ QAccessibleInterface* accessibleOf(QWidget* window, const char* name)
 
 QString plain(QString text) { return text.remove(u'&'); }
 
+// The access key a caption marks with '&', as a lower-case letter; 0 for none.
+QChar accessKey(const QString& text)
+{
+    for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 2)) {
+        if (text.at(i + 1) != u'&')
+            return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// The widest entry of a drop-down list against the room its box shows it in:
+// the style's field less the pixel kept from each edge, the ink of every
+// letter counted (a bold letter's ink can reach past its advance).
+bool comboFits(QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const int room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString entry = list->itemText(i);
+        const QFontMetrics metrics = list->fontMetrics();
+        if (std::max(metrics.horizontalAdvance(entry), metrics.boundingRect(entry).right() + 1) > room)
+            return false;
+    }
+    return true;
+}
+
+// While alive, the program speaks the given language (English: as written).
+class Speaking {
+public:
+    explicit Speaking(const QString& language)
+    {
+        if (language == u"en")
+            return;
+        if (!m_translator.load(QStringLiteral(":/i18n/zavovidovu_") + language))
+            qFatal("no translation for %s", qPrintable(language));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Speaking() { QCoreApplication::removeTranslator(&m_translator); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+
+private:
+    QTranslator m_translator;
+};
+
+// English, as written, and every language built into the program.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    const QStringList shipped = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zavovidovu_*.qm")});
+    for (const QString& file : shipped) {
+        const QString language = file.section(u'_', 1).section(u'.', 0, 0);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
 QPalette darkPalette()
 {
     QPalette dark;
@@ -87,7 +153,10 @@ private Q_SLOTS:
     void everyFocusableControlHasAName();
     void readingIsReadable();
     void coloursSurviveADarkTheme();
+    void noTextIsCutOff_data();
     void noTextIsCutOff();
+    void accessKeysAreUnique_data();
+    void accessKeysAreUnique();
     void picturesAtEveryScale();
 };
 
@@ -207,13 +276,21 @@ void TestDesktop::coloursSurviveADarkTheme()
     qApp->setPalette(before);
 }
 
+void TestDesktop::noTextIsCutOff_data() { addLanguageRows(); }
+
 void TestDesktop::noTextIsCutOff()
 {
+    QFETCH(QString, language);
+    const Speaking speaking(language);
     ScriptedRandom random;
     // The longest colour text and description.
     const auto windows = allWindows(random, *zv::lookupSign("Taurus"));
     QStringList cut;
     for (const auto& window : windows) {
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (!comboFits(list))
+                cut << window->objectName() + u'.' + list->objectName();
+        }
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (label->text().isEmpty())
                 continue;
@@ -237,6 +314,52 @@ void TestDesktop::noTextIsCutOff()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
+}
+
+void TestDesktop::accessKeysAreUnique_data() { addLanguageRows(); }
+
+void TestDesktop::accessKeysAreUnique()
+{
+    QFETCH(QString, language);
+    const Speaking speaking(language);
+    ScriptedRandom random;
+    const auto windows = allWindows(random, *zv::lookupSign("Leo"));
+    // Alt+key reaches the buttons and the menu bar of a window alike; each
+    // menu's entries are keyed among themselves.
+    QStringList clashes;
+    const auto check = [&clashes](const QString& where, const QStringList& captions) {
+        QHash<QChar, QString> seen;
+        for (const QString& caption : captions) {
+            const QChar key = accessKey(caption);
+            if (key.isNull())
+                continue;
+            if (seen.contains(key))
+                clashes << where + QStringLiteral(": ") + seen.value(key) + QStringLiteral(" / ") + caption;
+            seen.insert(key, caption);
+        }
+    };
+    int menus = 0;
+    for (const auto& window : windows) {
+        QStringList windowCaptions;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            windowCaptions << button->text();
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            for (QAction* entry : bar->actions())
+                windowCaptions << entry->text();
+        }
+        check(window->objectName(), windowCaptions);
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            if (!menu->objectName().startsWith(u"mnu"))
+                continue; // the text fields' own context menus
+            QStringList captions;
+            for (QAction* entry : menu->actions())
+                captions << entry->text();
+            check(window->objectName() + u'.' + menu->objectName(), captions);
+            ++menus;
+        }
+    }
+    QCOMPARE(menus, 4);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u", ")));
 }
 
 void TestDesktop::picturesAtEveryScale()

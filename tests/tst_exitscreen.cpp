@@ -6,6 +6,7 @@
 #include "web/referral.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void placeholders_data();
     void placeholders();
     void tabOrder();
+    void longTextIsKeptWhole();
     void emailSpaceFilter_data();
     void emailSpaceFilter();
     void checkBoxActsAsLink();
@@ -151,12 +153,27 @@ void TestExitScreen::tabOrder()
     showActive(&screen);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdClose"));
     QStringList walk;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(walk, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
-                                "txtMessage", "cmdClose"}));
+                                "txtMessage", "lblGoToHome", "cmdClose"}));
+}
+
+// No field cuts a long paste, nor splits a character of two UTF-16 units.
+void TestExitScreen::longTextIsKeptWhole()
+{
+    ScriptedRandom random({0.0});
+    FrmNagScreen2 screen(random);
+    const QString text = QString(32766, u'x') + QString::fromUtf8("\U0001F40E") + QString(5000, u'y');
+    QGuiApplication::clipboard()->setText(text);
+    for (const char* name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+        auto* field = child<QLineEdit>(&screen, name);
+        field->clear();
+        field->paste();
+        QVERIFY2(field->text() == text, name);
+    }
 }
 
 void TestExitScreen::emailSpaceFilter_data()

@@ -3,10 +3,15 @@
 #include "testsupport.h"
 #include "web/links.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +42,9 @@ private Q_SLOTS:
     void fourDigitYear();
     void badGround_data();
     void badGround();
+    void hostileGround_data();
+    void hostileGround();
+    void datesReadTheSameInEveryLocale();
 
 private:
     QTemporaryDir m_dir;
@@ -167,7 +175,7 @@ void TestSettings::reminder()
 
     QCOMPARE(questions, asked ? 1 : 0);
     const QString after = SettingsStore(path).ReadSetting(QStringLiteral("Duration"));
-    QCOMPARE(after, rewritten ? QStringLiteral("12/12/2026") : before);
+    QCOMPARE(after, rewritten ? QStringLiteral("2026-12-12") : before);
     QCOMPARE(catcher.addresses(), asked && answerYes ? QStringList(linkAddress(Link::Download)) : QStringList());
 }
 
@@ -249,6 +257,91 @@ void TestSettings::badGround()
     QVERIFY(questions <= 1);
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         QVERIFY2(!name.contains(u'.') || name == u"settings.ini", qPrintable(name)); // no temporary left behind
+}
+
+// Settings on ground that would hang or loop a careless program: each case
+// must end promptly, and the question comes only where its date can be kept.
+void TestSettings::hostileGround_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asked");   // with a date 20 days back in the file
+    QTest::addColumn<bool>("written"); // today's date in the file afterwards
+
+    QTest::newRow("a pipe in place of the file") << "fifo" << false << false;
+    QTest::newRow("a leftover empty file lock") << "old lock" << true << true;
+    QTest::newRow("a fresh empty file lock") << "fresh lock" << true << true;
+    QTest::newRow("a garbage file lock") << "garbage lock" << true << true;
+    QTest::newRow("a folder in place of the file lock") << "folder lock" << false << false;
+    QTest::newRow("a pipe in place of the file lock") << "fifo lock" << false << false;
+}
+
+void TestSettings::hostileGround()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    const QString lock = path + QStringLiteral(".lock");
+    const QLocale locale(QStringLiteral("en_US"));
+    const QString before = kToday.addDays(-20).toString(Qt::ISODate);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        SettingsStore(path).WriteSetting(QStringLiteral("Duration"), before);
+        QFile file(lock);
+        if (kind == u"old lock" || kind == u"fresh lock" || kind == u"garbage lock") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == u"garbage lock")
+                file.write("\xff\x01 not a lock\n");
+            const int age = kind == u"fresh lock" ? 0 : 60;
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+        } else if (kind == u"folder lock") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("settings.ini.lock")));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        }
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    int questions = 0;
+    {
+        SettingsStore store(path);
+        UpdateReminder(store, kToday, locale, [&] { ++questions; return false; });
+        UpdateReminder(store, kToday, locale, [&] { ++questions; return false; }); // the next start
+    }
+    QVERIFY2(timer.elapsed() < 3000, "settings never hold up the start");
+    QCOMPARE(questions, asked ? 1 : 0);
+    if (kind == u"fifo") {
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile()); // left alone, never opened
+    } else {
+        QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")),
+                 written ? kToday.toString(Qt::ISODate) : before);
+    }
+}
+
+// A date kept in one locale reads back as the same day in any other.
+void TestSettings::datesReadTheSameInEveryLocale()
+{
+    const QString path = m_dir.filePath(QStringLiteral("locales.ini"));
+    const QDate ninthOfDecember(2026, 12, 9);
+    {
+        SettingsStore store(path);
+        UpdateReminder(store, ninthOfDecember, QLocale(QStringLiteral("en_GB")), [] { return false; });
+    }
+    SettingsStore store(path);
+    QCOMPARE(store.ReadSetting(QStringLiteral("Duration")), QStringLiteral("2026-12-09"));
+    int asked = 0;
+    // Read as 12 September, the date would be 88 days old and bring the question.
+    UpdateReminder(store, ninthOfDecember.addDays(3), QLocale(QStringLiteral("en_US")), [&] { ++asked; return false; });
+    QCOMPARE(asked, 0);
+
+    // A file written before dates were kept in ISO form still reads in its locale.
+    QCOMPARE(readReminderDate(QStringLiteral("09/12/2026"), QLocale(QStringLiteral("en_GB"))), ninthOfDecember);
+    QCOMPARE(readReminderDate(QStringLiteral("12/9/2026"), QLocale(QStringLiteral("en_US"))), ninthOfDecember);
+    QCOMPARE(readReminderDate(QStringLiteral("2026-12-09"), QLocale(QStringLiteral("de_DE"))), ninthOfDecember);
 }
 
 QTEST_MAIN(TestSettings)

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -67,6 +68,9 @@ private Q_SLOTS:
     void nameKeyFilter_data();
     void nameKeyFilter();
     void nameKeysThatTypeNothing();
+    void composedNameText_data();
+    void composedNameText();
+    void longPasteIsKeptWhole();
     void pastedNameIsNotFiltered();
     void validation_data();
     void validation();
@@ -145,7 +149,9 @@ void TestWindows::inputWindowStartsReady()
     QCOMPARE(QApplication::focusWidget(), child(&window, "txtName"));
 
     MessageAnswerer answerer;
-    QCOMPARE(tabWalk(&window, 5), QStringList({"cboMonth", "cboDate", "cboYear", "cmdCalculate", "txtName"}));
+    // The web captions come after the window's own controls.
+    QCOMPARE(tabWalk(&window, 7), QStringList({"cboMonth", "cboDate", "cboYear", "cmdCalculate", "Label14",
+                                               "lblFullBrand", "txtName"}));
     QVERIFY(answerer.seen.isEmpty()); // Tab never reaches the name filter
 }
 
@@ -176,6 +182,14 @@ void TestWindows::nameKeyFilter_data()
     QTest::newRow("ctrl+x cuts nothing") << int(Qt::Key_X) << ctrl << "\x18" << "AB" << true;
     QTest::newRow("ctrl+z undoes nothing") << int(Qt::Key_Z) << ctrl << "\x1a" << "AB" << true;
     QTest::newRow("ctrl+v without text") << int(Qt::Key_V) << ctrl << "" << "AB" << true;
+    // Alt and Super combinations are shortcuts: they type nothing at all.
+    QTest::newRow("alt+c types nothing") << int(Qt::Key_C) << int(Qt::AltModifier) << "c" << "AB" << false;
+    QTest::newRow("super+d types nothing") << int(Qt::Key_D) << int(Qt::MetaModifier) << "d" << "AB" << false;
+    QTest::newRow("alt+shift+c types nothing") << int(Qt::Key_C) << int(Qt::AltModifier | Qt::ShiftModifier) << "C"
+                                               << "AB" << false;
+    QTest::newRow("alt+5 types nothing") << int(Qt::Key_5) << int(Qt::AltModifier) << "5" << "AB" << false;
+    // A dead key on its own types nothing until its letter comes.
+    QTest::newRow("dead acute") << int(Qt::Key_Dead_Acute) << none << "" << "AB" << false;
 }
 
 void TestWindows::nameKeyFilter()
@@ -226,6 +240,59 @@ void TestWindows::nameKeysThatTypeNothing()
     QTest::keyClick(name, Qt::Key_Y);
     QCOMPARE(name->text(), QStringLiteral("ORYSE"));
     QVERIFY(answerer.seen.isEmpty());
+}
+
+// Text composed from several keys (a dead key and a letter, a compose
+// sequence, an input method) reaches the field without a key press of its own.
+void TestWindows::composedNameText_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("dead acute + a") << QString::fromUtf8("á") << "AB" << true;
+    QTest::newRow("dead circumflex + e") << QString::fromUtf8("ê") << "AB" << true;
+    QTest::newRow("dead diaeresis + u") << QString::fromUtf8("ü") << "AB" << true;
+    QTest::newRow("a plain letter") << "e" << "ABE" << false;
+    QTest::newRow("letters and a space") << "ed x" << "ABED X" << false;
+    QTest::newRow("letters with a refused one") << QString::fromUtf8("aéb") << "ABAB" << true;
+    QTest::newRow("pre-edit only") << "" << "AB" << false;
+}
+
+void TestWindows::composedNameText()
+{
+    QFETCH(QString, commit);
+    QFETCH(QString, after);
+    QFETCH(bool, refused);
+
+    FrmMain window;
+    showActive(&window);
+    auto* name = child<QLineEdit>(&window, "txtName");
+    QTest::keyClicks(name, "ab");
+    MessageAnswerer answerer;
+    QInputMethodEvent preedit(QStringLiteral("´"), {});
+    QCoreApplication::sendEvent(name, &preedit);
+    QInputMethodEvent composed;
+    composed.setCommitString(commit);
+    QCoreApplication::sendEvent(name, &composed);
+    QCOMPARE(name->text(), after);
+    QCOMPARE(answerer.seen.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("Please Enter only Letters"));
+}
+
+// A paste is kept whole, however long: no cut at 32,767 characters, which
+// would also split a character made of two UTF-16 units.
+void TestWindows::longPasteIsKeptWhole()
+{
+    FrmMain window;
+    auto* name = child<QLineEdit>(&window, "txtName");
+    const QString horse = QString::fromUtf8("\U0001F40E"); // two UTF-16 units
+    const QString text = QString(32766, u'A') + horse + QString(10000, u'B');
+    QGuiApplication::clipboard()->setText(text);
+    name->paste();
+    QCOMPARE(name->text().size(), text.size());
+    QCOMPARE(name->text(), text);
 }
 
 void TestWindows::pastedNameIsNotFiltered()
@@ -377,7 +444,8 @@ void TestWindows::resultWindowLayoutAndKeys()
 
     showActive(&window);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBack"));
-    QCOMPARE(tabWalk(&window, 5), QStringList({"cmdExit", "txtDesc", "picSunSign", "txtKeywords", "cmdBack"}));
+    QCOMPARE(tabWalk(&window, 7), QStringList({"cmdExit", "txtDesc", "picSunSign", "txtKeywords", "Label14",
+                                               "lblFullBrand", "cmdBack"}));
 }
 
 void TestWindows::resultTextsAreReadOnly()

@@ -7,17 +7,19 @@ class QIcon;
 class QPixmap;
 
 // Gives the program the same look on every desktop: the Fusion style with its
-// own light palette, and a free stand-in for the Verdana and MS Sans Serif
-// fonts the layouts name where those are not installed.
+// own light palette and the program's focus frame, and a free stand-in for the
+// Verdana and MS Sans Serif fonts the layouts name where those are not
+// installed. Also tells screen readers what the program's own controls are.
 void applyProgramAppearance(QApplication& app);
 
 // Fixes a window's client area (below its menu bar, if any) at the given size
 // and centres the window on its screen.
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize);
 
-// Narrows the font of any one-line caption of the window that would not fit
-// its box with the font at hand (a stand-in font a little wider than the
-// one the layout was made for), so that no caption is cut off.
+// Narrows the font of any caption or drop-down list of the window whose text
+// would not fit its box with the font at hand (a stand-in font a little wider
+// than the one the layout was made for, or a longer translation), so that no
+// text is cut off.
 void condenseCaptionsToFit(QWidget* window);
 
 // The program icon, drawn at several sizes so that it stays sharp at any scale.

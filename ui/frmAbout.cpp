@@ -15,6 +15,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     // A QDialog already closes on Esc; OK is the default button for Enter.
     connect(ui.cmdOK, &QPushButton::clicked, this, &FrmAbout::accept);
     connectWebLinks(this);
+    placeCaptionsInTabOrder(ui.picIcon);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(472, 267));

@@ -53,6 +53,7 @@ FrmDisplay::FrmDisplay(QWidget* parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmDisplay::aboutRequested);
 
     connectWebLinks(this);
+    placeCaptionsInTabOrder(ui.txtKeywords);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(601, 333));

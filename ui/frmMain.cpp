@@ -5,6 +5,7 @@
 #include "weblinks.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -12,15 +13,20 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
+constexpr int kShortcut = -2;
 
-// The character code a key press types, or -1 for keys that type nothing
-// (arrows, Home, Delete, function keys, a modifier on its own).
+// The character code a key press types, -1 for keys that type nothing
+// (arrows, Home, Delete, function keys, a modifier on its own), or kShortcut.
 int typedCharacterCode(const QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return key - Qt::Key_A + 1;
+    // Alt and Super (Meta) combinations are shortcuts, not typing: they type
+    // nothing, and the field must not take their letter either.
+    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+        return kShortcut;
     switch (key) {
     case Qt::Key_Backspace:
         return kBackspace;
@@ -56,10 +62,14 @@ FrmMain::FrmMain(QWidget* parent)
 {
     ui.setupUi(this);
 
-    static const char* const months[] = {"January", "February", "March", "April", "May", "June", "July",
-                                         "August", "September", "October", "November", "December"};
+    static const char* const months[] = {
+        QT_TR_NOOP("January"),   QT_TR_NOOP("February"), QT_TR_NOOP("March"),    QT_TR_NOOP("April"),
+        QT_TR_NOOP("May"),       QT_TR_NOOP("June"),     QT_TR_NOOP("July"),     QT_TR_NOOP("August"),
+        QT_TR_NOOP("September"), QT_TR_NOOP("October"),  QT_TR_NOOP("November"), QT_TR_NOOP("December")};
     for (const char* month : months)
-        ui.cboMonth->addItem(QLatin1String(month));
+        ui.cboMonth->addItem(tr(month));
+    // Day and year numbers are plain digits in every language: the reading
+    // takes the day from this text and the leap year from the year's text.
     for (int day = 1; day <= 31; ++day)
         ui.cboDate->addItem(QString::number(day));
     for (int year = 1901; year <= 2050; ++year)
@@ -96,6 +106,7 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
     connectWebLinks(this);
+    placeCaptionsInTabOrder(ui.cmdCalculate);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(541, 294));
@@ -104,7 +115,7 @@ FrmMain::FrmMain(QWidget* parent)
 bool FrmMain::ValidateInput()
 {
     if (ui.txtName->text().isEmpty()) {
-        showMessage(this, QStringLiteral("Please Enter Your Horse's Name !"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter Your Horse's Name !"), QMessageBox::Information);
         ui.txtName->setFocus();
         return false;
     }
@@ -112,11 +123,11 @@ bool FrmMain::ValidateInput()
     const int month = ui.cboMonth->currentIndex();
     const int dayIndex = ui.cboDate->currentIndex();
     if (month == 1 && dayIndex >= (leapYear ? 29 : 28)) {
-        showMessage(this, QStringLiteral("Please Enter Correct Date Or Month!"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter Correct Date Or Month!"), QMessageBox::Information);
         return false;
     }
     if ((month == 3 || month == 5 || month == 8 || month == 10) && dayIndex == 30) {
-        showMessage(this, QStringLiteral("Please Enter Correct Date Or Month !"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter Correct Date Or Month !"), QMessageBox::Information);
         return false;
     }
     return true;
@@ -135,6 +146,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui.txtName && event->type() == QEvent::KeyPress)
         return filterNameKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == ui.txtName && event->type() == QEvent::InputMethod)
+        return filterNameComposition(static_cast<QInputMethodEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -144,16 +157,39 @@ bool FrmMain::filterNameKeyPress(QKeyEvent* event)
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
     const int code = typedCharacterCode(event);
+    if (code == kShortcut)
+        return true;
     if (code < 0)
         return false;
     const int accepted = FilterNameKey(code);
     if (accepted == 0) {
-        showMessage(this, QStringLiteral("Please Enter only Letters"), QMessageBox::Information);
+        showMessage(this, tr("Please Enter only Letters"), QMessageBox::Information);
         return true;
     }
     if (accepted == code && (code == kBackspace || code == kEnter || code == kSpace))
         return false;
     ui.txtName->insert(QString(QChar(accepted)));
+    return true;
+}
+
+// Text composed from several keys (a dead key and a letter, a compose
+// sequence, an input method) arrives without a key press of its own; each of
+// its characters goes through the same filter as a typed one.
+bool FrmMain::filterNameComposition(QInputMethodEvent* event)
+{
+    QString accepted;
+    bool refused = false;
+    for (const QChar c : event->commitString()) {
+        const int code = FilterNameKey(c.unicode());
+        if (code == 0)
+            refused = true;
+        else if (code != kBackspace && code != kEnter)
+            accepted += QChar(code);
+    }
+    if (!accepted.isEmpty())
+        ui.txtName->insert(accepted);
+    if (refused)
+        showMessage(this, tr("Please Enter only Letters"), QMessageBox::Information);
     return true;
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     bool filterNameKeyPress(class QKeyEvent* event);
+    bool filterNameComposition(class QInputMethodEvent* event);
 
     Ui::frmMain ui;
 };

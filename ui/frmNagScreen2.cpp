@@ -15,24 +15,25 @@ namespace {
 
 struct Placeholder {
     const char* field;
-    const char* hint;
+    ReferralField hint;
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {"txtName", "Your Name"},
-    {"txtEmail", "Your Email Address"},
-    {"txtFriendName", "Friend's Name"},
-    {"txtFriendEmail", "Friend's Email Address"},
-    {"txtMessage", "Your Message"},
+    {"txtName", ReferralField::ReferrerName},
+    {"txtEmail", ReferralField::ReferrerEmail},
+    {"txtFriendName", ReferralField::FriendName},
+    {"txtFriendEmail", ReferralField::FriendEmail},
+    {"txtMessage", ReferralField::Message},
 };
 
-const char* hintOf(const QObject* field)
+// The field's hint in the language shown, or a null text for other objects.
+QString hintOf(const QObject* field)
 {
     for (const Placeholder& p : kPlaceholders) {
         if (field->objectName() == QLatin1String(p.field))
-            return p.hint;
+            return referralHint(p.hint);
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -41,20 +42,20 @@ QString FrmNagScreen2::supportText(int value)
 {
     switch (value) {
     case 0:
-        return QStringLiteral("Rozizez Softwares, such as this can be created and maintained only with your support. "
-                              "The best way to support Ruridez is to visit Ruridez regularly and take part in the "
-                              "discussions and other activities on the board.");
+        return tr("Rozizez Softwares, such as this can be created and maintained only with your support. "
+                  "The best way to support Ruridez is to visit Ruridez regularly and take part in the "
+                  "discussions and other activities on the board.");
     case 1:
-        return QStringLiteral("Visit Ruridez regularly. Support Ruridez by taking part in the discussions and other "
-                              "activities. These softwares cannot be supported and maintained, without you regularly "
-                              "visiting Ruridez");
+        return tr("Visit Ruridez regularly. Support Ruridez by taking part in the discussions and other "
+                  "activities. These softwares cannot be supported and maintained, without you regularly "
+                  "visiting Ruridez");
     case 2:
-        return QStringLiteral("Ruridez is a FREE online discussion forum for all things rozizez. To help Ruridez "
-                              "develop and maintain this software visit Ruridez regularly.");
+        return tr("Ruridez is a FREE online discussion forum for all things rozizez. To help Ruridez "
+                  "develop and maintain this software visit Ruridez regularly.");
     default:
-        return QStringLiteral("Ruridez needs your help. All you need to do is visit Ruridez regularly and take part "
-                              "in the various discussions and activites to help us maintain and develop more Rozizez "
-                              "Softwares.");
+        return tr("Ruridez needs your help. All you need to do is visit Ruridez regularly and take part "
+                  "in the various discussions and activites to help us maintain and develop more Rozizez "
+                  "Softwares.");
     }
 }
 
@@ -72,10 +73,11 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
     ui.Label2->setText(supportText(drawBelow(random.next(), 4)));
 
     ui.Picture1->setPixmap(programIconPixmap(32));
-    setMessageText(QStringLiteral("Your Message\r\n"));
     for (const Placeholder& p : kPlaceholders) {
         QWidget* field = findChild<QWidget*>(QLatin1String(p.field));
-        field->setAccessibleName(QLatin1String(p.hint)); // the hint goes when the user types
+        const QString hint = referralHint(p.hint);
+        setFieldText(field, field == ui.txtMessage ? hint + QStringLiteral("\r\n") : hint);
+        field->setAccessibleName(hint); // the hint goes when the user types
         field->installEventFilter(this);
     }
     ui.cmdClose->setFocus();
@@ -88,6 +90,7 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
     });
     ui.Check1->setCursor(Qt::PointingHandCursor);
     connectWebLinks(this);
+    placeCaptionsInTabOrder(ui.txtMessage);
     connect(ui.cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::submitReferral);
     connect(ui.cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::exitRequested);
 
@@ -123,23 +126,23 @@ void FrmNagScreen2::setFieldText(QWidget* field, const QString& text)
 
 bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
 {
-    const char* hint = hintOf(watched);
-    if (!hint)
+    const QString hint = hintOf(watched);
+    if (hint.isNull())
         return QWidget::eventFilter(watched, event);
     auto* field = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (trimSpaces(fieldText(field)) == QLatin1String(hint))
+        if (trimSpaces(fieldText(field)) == hint)
             setFieldText(field, QString());
         break;
     case QEvent::FocusOut:
         if (trimSpaces(fieldText(field)).isEmpty())
-            setFieldText(field, QLatin1String(hint));
+            setFieldText(field, hint);
         break;
     case QEvent::KeyPress:
         if ((field == ui.txtEmail || field == ui.txtFriendEmail)
             && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
-            showMessage(this, QStringLiteral("Email Address Cannot Contain Space"), QMessageBox::Critical);
+            showMessage(this, tr("Email Address Cannot Contain Space"), QMessageBox::Critical);
             field->setFocus();
             return true;
         }

@@ -12,7 +12,8 @@ struct WebControl {
     Link link;
 };
 
-// The same names mean the same pages in every window that has them.
+// The same names mean the same pages in every window that has them. Within a
+// window the captions come top to bottom, the order in which Tab visits them.
 constexpr WebControl kWebControls[] = {
     {"Label14", Link::Home},           {"mnuVisit", Link::Home},
     {"lblHomePage", Link::Home},       {"lblGoToHome", Link::SoftwareSite},
@@ -33,5 +34,16 @@ void connectWebLinks(QWidget* window)
             QObject::connect(action, &QAction::triggered, window, [link] { OpenLink(link); });
         else if (auto* caption = window->findChild<LinkLabel*>(name))
             QObject::connect(caption, &LinkLabel::clicked, window, [link] { OpenLink(link); });
+    }
+}
+
+void placeCaptionsInTabOrder(QWidget* lastTabStop)
+{
+    QWidget* previous = lastTabStop;
+    for (const WebControl& control : kWebControls) {
+        if (auto* caption = lastTabStop->window()->findChild<LinkLabel*>(QLatin1String(control.name))) {
+            QWidget::setTabOrder(previous, caption);
+            previous = caption;
+        }
     }
 }

@@ -2,7 +2,31 @@
 
 #include "links.h"
 
+#include <QCoreApplication>
 #include <QUrl>
+
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("Referral", text); }
+
+} // namespace
+
+QString referralHint(ReferralField field)
+{
+    switch (field) {
+    case ReferralField::ReferrerName:
+        return translated(QT_TRANSLATE_NOOP("Referral", "Your Name"));
+    case ReferralField::ReferrerEmail:
+        return translated(QT_TRANSLATE_NOOP("Referral", "Your Email Address"));
+    case ReferralField::FriendName:
+        return translated(QT_TRANSLATE_NOOP("Referral", "Friend's Name"));
+    case ReferralField::FriendEmail:
+        return translated(QT_TRANSLATE_NOOP("Referral", "Friend's Email Address"));
+    case ReferralField::Message:
+        return translated(QT_TRANSLATE_NOOP("Referral", "Your Message"));
+    }
+    return {};
+}
 
 QString trimSpaces(const QString& text)
 {
@@ -18,17 +42,17 @@ QString trimSpaces(const QString& text)
 QString referralProblem(const Referral& r)
 {
     if (r.referrerEmail == r.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return translated(QT_TRANSLATE_NOOP("Referral", "Please Enter Distinct Email Addresses"));
     const auto hasAt = [](const QString& s) { return s.contains(u'@'); };
     const auto hasDot = [](const QString& s) { return s.contains(u'.'); };
     if (!hasAt(r.referrerEmail) || !hasAt(r.friendEmail) || !hasDot(r.referrerEmail) || !hasDot(r.friendEmail))
-        return QStringLiteral("Please Enter Proper Email Address");
-    if (r.referrerName.isEmpty() || r.referrerName == u"Your Name")
-        return QStringLiteral("Please Enter Your Name");
-    if (r.message.isEmpty() || r.message == u"Your Message")
-        return QStringLiteral("Please Enter Your Message");
-    if (r.friendName.isEmpty() || r.friendName == u"Friend's Name")
-        return QStringLiteral("Please Enter Your Friend's Name");
+        return translated(QT_TRANSLATE_NOOP("Referral", "Please Enter Proper Email Address"));
+    if (r.referrerName.isEmpty() || r.referrerName == referralHint(ReferralField::ReferrerName))
+        return translated(QT_TRANSLATE_NOOP("Referral", "Please Enter Your Name"));
+    if (r.message.isEmpty() || r.message == referralHint(ReferralField::Message))
+        return translated(QT_TRANSLATE_NOOP("Referral", "Please Enter Your Message"));
+    if (r.friendName.isEmpty() || r.friendName == referralHint(ReferralField::FriendName))
+        return translated(QT_TRANSLATE_NOOP("Referral", "Please Enter Your Friend's Name"));
     return {};
 }
 

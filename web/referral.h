@@ -12,6 +12,13 @@ struct Referral {
     QString friendEmail;
 };
 
+// The fields of the form; each shows a hint while the user has typed nothing.
+enum class ReferralField { ReferrerName, ReferrerEmail, FriendName, FriendEmail, Message };
+
+// A field's hint in the language the program speaks. A field that still holds
+// its hint counts as empty.
+QString referralHint(ReferralField field);
+
 // Removes leading and trailing space characters only; tabs and line breaks stay.
 QString trimSpaces(const QString& text);
 

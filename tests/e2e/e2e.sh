@@ -114,7 +114,9 @@ scramble() {
   done
   printf '%s' "$out"
 }
-stored_date() { date -d "$1" '+%-d %b %Y'; }
+# Dates are written in ISO form; files of earlier versions hold the locale's form.
+stored_date() { date -d "$1" '+%F'; }
+old_stored_date() { date -d "$1" '+%-d %b %Y'; }
 
 # 1. First start: the input window, and the settings file with a scrambled key.
 start_app
@@ -229,7 +231,7 @@ fi
 kill -9 "$after_kill"; wait "$after_kill" 2>/dev/null
 
 # 7. A stored date 20 days back brings the update question before the input window.
-printf '[Settings]\n%s=%s\n' "$key" "$(scramble "$(stored_date '20 days ago')")" > "$settings"
+printf '[Settings]\n%s=%s\n' "$key" "$(scramble "$(old_stored_date '20 days ago')")" > "$settings"
 start_app
 asked=$app
 if wait_until 15 has_window "$box_title" && no_window "$main_title"; then

@@ -47,6 +47,8 @@ shown_after() {
   tail -n +"$2" "$1" | sed -n "/ -> xdg_toplevel@[0-9]*\.set_title(\"$3\")/,\$p" | grep -q 'wl_keyboard@[0-9]*\.enter('
 }
 lines() { wc -l < "$1"; }
+# A menu the program opened after line <from> and the compositor configured.
+popup_after() { tail -n +"$2" "$1" | sed -n '/ -> xdg_surface@[0-9]*\.get_popup(/,$p' | grep -q 'xdg_surface@[0-9]*\.configure('; }
 # The compositor gives the keyboard to one surface at a time, and wl-copy and
 # wl-paste take it for a moment: keys wait until the program has it back.
 has_keyboard() { [ "$(grep -oE 'wl_keyboard@[0-9]+\.(enter|leave)' "$1" | tail -n 1 | cut -d. -f2)" = enter ]; }
@@ -116,7 +118,10 @@ fi
 if copy_elsewhere "words from another program"; then
   from=$(lines "$first_log")
   keys "$first_log" type --delay 30 "silver"
-  keys "$first_log" key alt+f; sleep 0.3; keys "$first_log" key Return
+  menu_from=$(lines "$first_log")
+  keys "$first_log" key alt+f # File, then its first entry
+  wait_until 5 popup_after "$first_log" "$menu_from"
+  keys "$first_log" key Return
   if wait_until 15 shown_after "$first_log" "$from" "$main_title"; then
     if wait_until 5 paste_empty; then pass "a reading leaves the clipboard empty"; else fail "pasted after a reading: $(paste)"; fi
   else

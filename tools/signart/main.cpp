@@ -5,7 +5,8 @@
 //
 // Each medallion shows the sign's figure from the Noto Color Emoji font and
 // its astrological glyph from DejaVu Sans, inside a golden rim on a dark red
-// ground. Both fonts come from Debian's packages; their licences are kept in
+// ground. The band below the figure stays blank: the program letters the
+// sign's name there in the language it speaks (ui/signpictures.cpp). Both fonts come from Debian's packages; their licences are kept in
 // assets/licenses/.
 #include <QDir>
 #include <QFont>
@@ -22,7 +23,6 @@ namespace {
 
 struct Sign {
     const char* file;
-    const char* name;
     QString glyph;  // the astrological symbol
     QString figure; // the ram, the bull, …
     bool twoFishes = false;
@@ -106,9 +106,6 @@ QImage medallion(const Sign& sign, int size)
     } else {
         drawCentredText(p, QRectF(0, s * 0.26, s, s * 0.38), sign.figure, figureFont, Qt::white);
     }
-
-    drawCentredText(p, QRectF(0, s * 0.66, s, s * 0.12), QString::fromLatin1(sign.name).toUpper(),
-                    fontOf("DejaVu Serif", s * 0.075, true), kGoldLight);
     return image;
 }
 
@@ -154,18 +151,18 @@ int main(int argc, char* argv[])
     const QDir out(QString::fromLocal8Bit(argv[1]));
 
     const Sign signs[] = {
-        {"aries", "Aries", QStringLiteral("\u2648"), QStringLiteral("\U0001F40F")},
-        {"taurus", "Taurus", QStringLiteral("\u2649"), QStringLiteral("\U0001F402")},
-        {"gemini", "Gemini", QStringLiteral("\u264A"), QStringLiteral("\U0001F46C")},
-        {"cancer", "Cancer", QStringLiteral("\u264B"), QStringLiteral("\U0001F980")},
-        {"leo", "Leo", QStringLiteral("\u264C"), QStringLiteral("\U0001F981")},
-        {"virgo", "Virgo", QStringLiteral("\u264D"), QStringLiteral("\U0001F478")},
-        {"libra", "Libra", QStringLiteral("\u264E"), QStringLiteral("\u2696\uFE0F")},
-        {"scorpio", "Scorpio", QStringLiteral("\u264F"), QStringLiteral("\U0001F982")},
-        {"sagittarius", "Sagittarius", QStringLiteral("\u2650"), QStringLiteral("\U0001F3F9")},
-        {"capricorn", "Capricorn", QStringLiteral("\u2651"), QStringLiteral("\U0001F410")},
-        {"aquarius", "Aquarius", QStringLiteral("\u2652"), QStringLiteral("\U0001F3FA")},
-        {"pisces", "Pisces", QStringLiteral("\u2653"), QStringLiteral("\U0001F41F"), true},
+        {"aries", QStringLiteral("\u2648"), QStringLiteral("\U0001F40F")},
+        {"taurus", QStringLiteral("\u2649"), QStringLiteral("\U0001F402")},
+        {"gemini", QStringLiteral("\u264A"), QStringLiteral("\U0001F46C")},
+        {"cancer", QStringLiteral("\u264B"), QStringLiteral("\U0001F980")},
+        {"leo", QStringLiteral("\u264C"), QStringLiteral("\U0001F981")},
+        {"virgo", QStringLiteral("\u264D"), QStringLiteral("\U0001F478")},
+        {"libra", QStringLiteral("\u264E"), QStringLiteral("\u2696\uFE0F")},
+        {"scorpio", QStringLiteral("\u264F"), QStringLiteral("\U0001F982")},
+        {"sagittarius", QStringLiteral("\u2650"), QStringLiteral("\U0001F3F9")},
+        {"capricorn", QStringLiteral("\u2651"), QStringLiteral("\U0001F410")},
+        {"aquarius", QStringLiteral("\u2652"), QStringLiteral("\U0001F3FA")},
+        {"pisces", QStringLiteral("\u2653"), QStringLiteral("\U0001F41F"), true},
     };
 
     bool ok = true;

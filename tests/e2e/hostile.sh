@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# The program on a hostile or unlucky machine: pipes, folders and leftovers
+# where its files belong, folders it cannot write, a full disk, signals, and
+# its window destroyed by another program. Each case starts the real program
+# on an Xvfb display of its own, in a fresh home, and every wait is bounded,
+# so a hang fails its case instead of stalling the suite.
+#
+#   hostile.sh <executable>
+#
+# The script ends with a "N passed, N failed" line.
+set -uo pipefail
+exe=$(readlink -f "$1")
+prog=$(basename "$exe")
+
+top=$(mktemp -d)
+export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
+unset WAYLAND_DISPLAY BROWSER
+
+passed=0 failed=0
+pass() { passed=$((passed + 1)); echo "ok: $*"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $*"; [ -f "$work/app.log" ] && tail -n 5 "$work/app.log"; }
+
+# wait_until <seconds> <command…>: polls every 50 ms.
+wait_until() {
+  local deadline=$(( $(date +%s%N) + $1 * 1000000000 )); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+shown() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -n 1; }
+has() { [ -n "$(shown "$1" "$2")" ]; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+main_title='^VX Zavovidovu v1\.0$'
+box_title='^VX Zavovidovu$'
+
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -CONT "$p" 2>/dev/null; kill -9 "$p" 2>/dev/null; done
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$top"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$top/display" > "$top/xvfb.log" 2>&1 &
+xvfb=$!
+wait_until 10 test -s "$top/display" || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+export DISPLAY=":$(head -n 1 "$top/display")"
+wait_until 10 xdpyinfo || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+
+# A fresh home for each case: runtime, config and cache folders of its own.
+n=0
+fresh_home() {
+  n=$((n + 1))
+  work=$top/case$n
+  export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/$prog" "$XDG_CACHE_HOME"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  settings=$XDG_CONFIG_HOME/$prog/$prog.ini
+  lock=$XDG_RUNTIME_DIR/$prog.lock
+}
+start() { # start [wrapper…]: starts the program, sets $pid
+  "$@" "$exe" > "$work/app.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+status_of() { wait "$1" 2>/dev/null; }
+stop() { kill -9 "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
+# Answers the message box on screen with a key; the box has the focus.
+answer() { xdotool windowfocus --sync "$(shown "$1" "$box_title")" 2>/dev/null; xdotool key "$2"; }
+
+# The settings scramble (the text reversed, every code raised by 85) of an
+# ASCII date, as Qt writes it: codes up to 127 as they are, above as UTF-8.
+scramble() {
+  local text=$1 out="" i code
+  for (( i=${#text}-1; i>=0; i-- )); do
+    printf -v code '%d' "'${text:i:1}"
+    code=$((code + 85))
+    if [ "$code" -lt 128 ]; then out+=$(printf "\\x$(printf %x "$code")")
+    else out+=$(printf "\\x$(printf %x $((0xC0 | code >> 6)))\\x$(printf %x $((0x80 | (code & 63))))"); fi
+  done
+  printf '%s' "$out"
+}
+# Qt writes such a key with every code above 127 as %XX.
+scrambled_key() {
+  local text=$1 out="" i code
+  for (( i=${#text}-1; i>=0; i-- )); do
+    printf -v code '%d' "'${text:i:1}"
+    printf -v code '%%%02X' $((code + 85))
+    out+=$code
+  done
+  printf '%s' "$out"
+}
+duration_key=$(scrambled_key Duration)
+write_date() { printf '[Settings]\n%s=%s\n' "$duration_key" "$(scramble "$(date -d "$1" +%F)")" > "$settings"; }
+stored_is() { grep -qxF "$duration_key=$(scramble "$(date -d "$1" +%F)")" "$settings"; }
+aged() { touch -d '1 minute ago' "$1"; }
+
+# expect <case> <outcome> [check]: waits for the outcome of the running copy.
+#   starts   the input window, and never a message box before it
+#   asks     the update question first; answered No, then the input window
+#   refused  a message box alone; answered, the copy ends with status 0
+#   nolock   a message box alone; answered, the copy ends with status 1
+# `check` then runs a command whose success means the disk is as it should be.
+expect() {
+  local name=$1 outcome=$2; shift 2
+  local ok=1 status
+  case $outcome in
+    starts)
+      wait_until 15 has "$pid" "$main_title" && ! has "$pid" "$box_title" || ok=0 ;;
+    asks)
+      if wait_until 15 has "$pid" "$box_title" && ! has "$pid" "$main_title"; then
+        answer "$pid" n
+        wait_until 10 has "$pid" "$main_title" || ok=0
+      else ok=0; fi ;;
+    refused|nolock)
+      if wait_until 15 has "$pid" "$box_title" && ! has "$pid" "$main_title"; then
+        answer "$pid" Return
+        if wait_until 10 ended "$pid"; then
+          status_of "$pid"; status=$?
+          [ "$status" -eq "$([ "$outcome" = refused ] && echo 0 || echo 1)" ] || ok=0
+        else ok=0; fi
+      else ok=0; fi ;;
+  esac
+  if [ "$ok" -eq 1 ] && { [ $# -eq 0 ] || "$@"; }; then pass "$name: $outcome"; else fail "$name: expected $outcome"; fi
+  stop "$pid"
+}
+
+is_fifo() { [ -p "$1" ]; }
+names_a_holder() { [ -s "$1" ]; }
+unchanged_date() { stored_is '20 days ago'; }
+today_stored_and_lock_gone() { stored_is today && [ ! -e "$settings.lock" ]; }
+
+# --- The single-instance lock ------------------------------------------------
+
+fresh_home; : > "$lock"; aged "$lock"; start
+expect "an empty lock left by a crash" starts names_a_holder "$lock"
+
+fresh_home; printf '\001\377garbage\n\n' > "$lock"; aged "$lock"; start
+expect "a garbage lock" starts names_a_holder "$lock"
+
+fresh_home; printf '4242\n%s\nanother-host.example\n' "$prog" > "$lock"; aged "$lock"; start
+expect "another host's lock" starts names_a_holder "$lock"
+
+fresh_home; : > "$lock"; start
+expect "an empty lock made a moment ago" starts names_a_holder "$lock"
+
+# A live copy refuses the next one even while it is stopped.
+fresh_home; start; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  kill -STOP "$first"; start
+  expect "a second copy beside a stopped one" refused kill -0 "$first"
+  kill -CONT "$first"
+else
+  fail "a second copy beside a stopped one: the first did not start"
+fi
+stop "$first"
+
+# No runtime folder and no temporary folder: the lock goes to the cache
+# folder, and one copy still refuses the next.
+fresh_home; unset XDG_RUNTIME_DIR; export TMPDIR=$work/missing
+start; first=$pid
+expect_one_copy() {
+  start
+  local second=$pid ok=0
+  if wait_until 15 has "$second" "$box_title"; then
+    answer "$second" Return
+    wait_until 10 ended "$second" && ok=1
+  fi
+  stop "$second"
+  [ "$ok" -eq 1 ] && names_a_holder "$XDG_CACHE_HOME/$prog/$prog.lock" && [ -z "$(ls -d /runtime-* 2>/dev/null)" ]
+}
+pid=$first
+expect "no runtime and no temporary folder" starts expect_one_copy
+
+# No folder at all can hold the lock: the user is told, and the copy ends.
+fresh_home; unset XDG_RUNTIME_DIR; : > "$work/file"
+export XDG_CACHE_HOME=$work/file/cache XDG_CONFIG_HOME=$work/file/config
+start
+no_lock_reported() { grep -q 'no folder can hold its lock file' "$work/app.log"; }
+expect "no folder can hold the lock" nolock no_lock_reported
+unset TMPDIR
+
+# --- The settings file -------------------------------------------------------
+
+fresh_home; mkfifo "$settings"; start
+expect "a pipe in place of the settings file" starts is_fifo "$settings"
+
+fresh_home; write_date '20 days ago'; : > "$settings.lock"; aged "$settings.lock"; start
+expect "a leftover settings lock file" asks today_stored_and_lock_gone
+
+fresh_home; write_date '20 days ago'; mkdir "$settings.lock"; start
+expect "a folder in place of the settings lock" starts unchanged_date
+
+# A read-only or full file system under the config folder, in a mount
+# namespace of the program's own.
+if unshare -m true 2>/dev/null; then
+  in_tmpfs() { # in_tmpfs ro|full: the config folder on a tiny tmpfs, prepared, then the program
+    local mode=$1; shift
+    exec unshare -m bash -c '
+      set -e
+      cp -a "$XDG_CONFIG_HOME" "$0.saved"
+      mount -t tmpfs -o size=64k tmpfs "$XDG_CONFIG_HOME"
+      cp -a "$0.saved/." "$XDG_CONFIG_HOME/"
+      if [ "$1" = ro ]; then mount -o remount,ro "$XDG_CONFIG_HOME"
+      else dd if=/dev/zero of="$XDG_CONFIG_HOME/filler" bs=4k 2>/dev/null || true; fi
+      shift; exec "$@"' "$work/config" "$mode" "$@"
+  }
+  # The program's own view of its folder, through its root in /proc.
+  unchanged_in_namespace() { settings=/proc/$pid/root$settings unchanged_date; }
+  for mode in ro full; do
+    fresh_home; write_date '20 days ago'
+    start in_tmpfs "$mode"
+    expect "a $([ "$mode" = ro ] && echo read-only || echo full) config folder: the question never comes back" starts unchanged_in_namespace
+  done
+else
+  echo "note: mount namespaces are not available here; the read-only and full disk cases did not run"
+fi
+
+# --- Ending from outside -----------------------------------------------------
+
+ends_cleanly() { # ends_cleanly <pid>: status 0, lock released, the next copy starts at once
+  local status
+  wait_until 10 ended "$1" || return 1
+  status_of "$1"; status=$?
+  [ "$status" -eq 0 ] || return 1
+  [ ! -e "$lock" ] || return 1
+  start
+  wait_until 15 has "$pid" "$main_title" && ! has "$pid" "$box_title"
+}
+for signal in TERM HUP; do
+  fresh_home; start; first=$pid
+  if wait_until 15 has "$first" "$main_title"; then
+    kill -"$signal" "$first"
+    if ends_cleanly "$first"; then pass "SIG$signal ends the program with status 0"; else fail "SIG$signal"; fi
+  else
+    fail "SIG$signal: the program did not start"
+  fi
+  stop "$pid"
+done
+
+fresh_home; write_date '20 days ago'; start; first=$pid
+if wait_until 15 has "$first" "$box_title"; then
+  kill -TERM "$first"
+  if ends_cleanly "$first"; then pass "SIGTERM while the update question is open"; else fail "SIGTERM during the question"; fi
+else
+  fail "SIGTERM during the question: no question"
+fi
+stop "$pid"
+
+fresh_home; start; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  xdotool windowclose "$(shown "$first" "$main_title")"
+  if ends_cleanly "$first"; then
+    pass "a window destroyed by another program ends the program"
+  else
+    fail "a window destroyed by another program left the process: $(kill -0 "$first" 2>/dev/null && echo alive)"
+  fi
+else
+  fail "window destroyed from outside: the program did not start"
+fi
+stop "$pid"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,530 @@
+// The program without a mouse: the Tab order of every window, the web
+// captions answering Enter and Space, the seven web destinations reached by
+// keys alone, what a screen reader is told, and a focus mark that can be seen.
+#include "app/application.h"
+#include "app/singleinstance.h"
+#include "scripted.h"
+#include "testsupport.h"
+#include "ui/appearance.h"
+#include "ui/frmAbout.h"
+#include "ui/frmDisplay.h"
+#include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
+#include "ui/linklabel.h"
+#include "web/links.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+std::unique_ptr<QWidget> makeWindow(const QString& name, RandomSource& random)
+{
+    if (name == u"frmMain")
+        return std::make_unique<FrmMain>();
+    if (name == u"frmDisplay")
+        return std::make_unique<FrmDisplay>();
+    if (name == u"frmAbout")
+        return std::make_unique<FrmAbout>();
+    return std::make_unique<FrmNagScreen2>(random);
+}
+
+QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+// Presses a key on whatever has the keyboard focus, as the keyboard would.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QVERIFY2(target, "nothing has the keyboard focus");
+    QTest::keyClick(target, key, modifiers);
+}
+
+QStringList tabWalk(int presses, Qt::Key key = Qt::Key_Tab)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        press(key);
+        names << focusName();
+    }
+    return names;
+}
+
+// Presses Tab until the named control has the focus; false after a whole round without it.
+bool tabTo(const char* name)
+{
+    for (int i = 0; i < 20 && QApplication::focusWidget() && focusName() != QLatin1String(name); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return focusName() == QLatin1String(name);
+}
+
+// Opens a menu of the active window with Alt and its letter, then picks an entry by its letter.
+void menuKeys(Qt::Key menu, Qt::Key entry)
+{
+    press(menu, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY2(popup, "the menu did not open");
+    QTest::keyClick(popup, entry);
+}
+
+struct Program {
+    explicit Program(QList<double> draws)
+        : random(std::move(draws))
+        , instance(lockDir.filePath(QStringLiteral("keys.lock")))
+        , app(random, instance, {})
+    {
+    }
+
+    QTemporaryDir lockDir;
+    ScriptedRandom random;
+    SingleInstance instance;
+    Application app;
+};
+
+// Relative luminance contrast of two colours, 1 (none) to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto lum = [](const QColor& c) {
+        const auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double la = lum(a) + 0.05;
+    const double lb = lum(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// The share of each side of `box` (top, bottom, left, right) along which some
+// pixel within three pixels of the edge changed between the two pictures with
+// a contrast of at least 3:1.
+QList<double> markedSides(const QImage& focused, const QImage& unfocused, const QRect& box)
+{
+    const auto changed = [&](int x, int y) {
+        return QRect(QPoint(), focused.size()).contains(x, y)
+            && contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0;
+    };
+    const auto along = [&](int from, int to, auto hit) {
+        int marked = 0;
+        for (int i = from; i <= to; ++i)
+            marked += hit(i) ? 1 : 0;
+        return double(marked) / (to - from + 1);
+    };
+    const auto band = [&](int x, int y, int dx, int dy) {
+        for (int d = -3; d <= 3; ++d)
+            if (changed(x + d * dx, y + d * dy))
+                return true;
+        return false;
+    };
+    return {along(box.left(), box.right(), [&](int x) { return band(x, box.top(), 0, 1); }),
+            along(box.left(), box.right(), [&](int x) { return band(x, box.bottom(), 0, 1); }),
+            along(box.top(), box.bottom(), [&](int y) { return band(box.left(), y, 1, 0); }),
+            along(box.top(), box.bottom(), [&](int y) { return band(box.right(), y, 1, 0); })};
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void tabOrder_data();
+    void tabOrder();
+    void captionKeys_data();
+    void captionKeys();
+    void coveredCaptionIsOutOfReach();
+    void screenReaderLinks_data();
+    void screenReaderLinks();
+    void windowRoles();
+    void aboutIsModalDialog();
+    void sevenDestinationsByKeyboard_data();
+    void sevenDestinationsByKeyboard();
+    void focusIsVisible_data();
+    void focusIsVisible();
+};
+
+void TestKeyboard::initTestCase()
+{
+    applyProgramAppearance(*qApp);
+    // A steady text cursor, so that pictures taken a moment apart agree.
+    QApplication::setCursorFlashTime(0);
+}
+
+void TestKeyboard::tabOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("coBrandInFront");
+    QTest::addColumn<QStringList>("cycle");
+
+    QTest::newRow("input, fully-branded offer in front")
+        << "frmMain" << false
+        << QStringList{"cboMonth", "cboDate", "cboYear", "cmdCalculate", "Label14", "lblFullBrand", "txtName"};
+    QTest::newRow("input, co-brand offer in front")
+        << "frmMain" << true
+        << QStringList{"cboMonth", "cboDate", "cboYear", "cmdCalculate", "Label14", "lblCobrand", "txtName"};
+    QTest::newRow("result") << "frmDisplay" << false
+                            << QStringList{"cmdExit", "txtDesc",      "picSunSign", "txtKeywords",
+                                           "Label14", "lblFullBrand", "cmdBack"};
+    QTest::newRow("about") << "frmAbout" << false << QStringList{"picIcon", "lblHomePage", "lblCoBrand", "cmdOK"};
+    QTest::newRow("exit screen") << "frmNagScreen2" << false
+                                 << QStringList{"Check1",         "txtName",       "cmdSubmit",  "txtEmail",
+                                                "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome",
+                                                "cmdClose"};
+}
+
+void TestKeyboard::tabOrder()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, coBrandInFront);
+    QFETCH(QStringList, cycle);
+
+    ScriptedRandom random;
+    const auto w = makeWindow(window, random);
+    if (auto* input = qobject_cast<FrmMain*>(w.get()))
+        input->bringOfferToFront(coBrandInFront);
+    showActive(w.get());
+    QCOMPARE(focusName(), cycle.last());
+    QCOMPARE(tabWalk(int(cycle.size())), cycle);
+
+    // Shift+Tab walks the same round backwards.
+    QStringList back = cycle;
+    std::reverse(back.begin(), back.end());
+    back.removeFirst();
+    back.append(cycle.last());
+    QCOMPARE(tabWalk(int(cycle.size()), Qt::Key_Backtab), back);
+}
+
+void TestKeyboard::captionKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("address");
+
+    const QString home = linkAddress(Link::Home);
+    const int none = Qt::NoModifier;
+    QTest::newRow("input forum, Return") << "frmMain" << "Label14" << int(Qt::Key_Return) << none << home;
+    QTest::newRow("input co-brand, Space") << "frmMain" << "lblCobrand" << int(Qt::Key_Space) << none
+                                           << linkAddress(Link::CoBrand);
+    QTest::newRow("input fully branded, keypad Enter")
+        << "frmMain" << "lblFullBrand" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << linkAddress(Link::FullBrand);
+    QTest::newRow("result forum, Space") << "frmDisplay" << "Label14" << int(Qt::Key_Space) << none << home;
+    QTest::newRow("result fully branded, Return") << "frmDisplay" << "lblFullBrand" << int(Qt::Key_Return) << none
+                                                  << linkAddress(Link::FullBrand);
+    QTest::newRow("about home page, Return") << "frmAbout" << "lblHomePage" << int(Qt::Key_Return) << none << home;
+    QTest::newRow("about more details, Space") << "frmAbout" << "lblCoBrand" << int(Qt::Key_Space) << none
+                                               << linkAddress(Link::FullBrand);
+    QTest::newRow("exit screen programs, Return") << "frmNagScreen2" << "lblGoToHome" << int(Qt::Key_Return) << none
+                                                  << linkAddress(Link::SoftwareSite);
+}
+
+void TestKeyboard::captionKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, address);
+
+    ScriptedRandom random;
+    const auto w = makeWindow(window, random);
+    if (auto* input = qobject_cast<FrmMain*>(w.get()))
+        input->bringOfferToFront(caption == u"lblCobrand");
+    showActive(w.get());
+    QVERIFY(tabTo(qPrintable(caption)));
+
+    UrlCatcher catcher;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(catcher.addresses(), QStringList(address));
+    // A held key opens the page once; with Ctrl or Alt the key means something else.
+    QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key(key), QString(),
+                        Qt::KeyboardModifiers(modifiers), 0);
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QCOMPARE(catcher.urls.size(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(catcher.urls.size(), 2);
+    // Opening a page changes nothing else: the window stays, the focus stays.
+    QVERIFY(w->isVisible());
+    QCOMPARE(focusName(), caption);
+}
+
+void TestKeyboard::coveredCaptionIsOutOfReach()
+{
+    FrmMain window;
+    showActive(&window);
+    auto* coBrand = child<LinkLabel>(&window, "lblCobrand");
+    auto* fullBrand = child<LinkLabel>(&window, "lblFullBrand");
+    const auto hidden = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->state().invisible; };
+
+    for (const bool coBrandInFront : {true, false, true}) {
+        window.bringOfferToFront(coBrandInFront);
+        LinkLabel* front = coBrandInFront ? coBrand : fullBrand;
+        LinkLabel* behind = coBrandInFront ? fullBrand : coBrand;
+        QVERIFY(!front->isCovered());
+        QVERIFY(behind->isCovered());
+        QCOMPARE(front->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(behind->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!hidden(front));
+        QVERIFY(hidden(behind));
+    }
+    // A caption that goes behind the other hands the focus on.
+    coBrand->setFocus(Qt::TabFocusReason);
+    window.bringOfferToFront(false);
+    QCOMPARE(focusName(), QStringLiteral("txtName"));
+}
+
+void TestKeyboard::screenReaderLinks_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("address");
+
+    for (const char* window : {"frmMain", "frmDisplay"}) {
+        QTest::addRow("%s forum", window) << window << "Label14" << linkAddress(Link::Home);
+        QTest::addRow("%s co-brand", window) << window << "lblCobrand" << linkAddress(Link::CoBrand);
+        QTest::addRow("%s fully branded", window) << window << "lblFullBrand" << linkAddress(Link::FullBrand);
+    }
+    QTest::newRow("about home page") << "frmAbout" << "lblHomePage" << linkAddress(Link::Home);
+    QTest::newRow("about more details") << "frmAbout" << "lblCoBrand" << linkAddress(Link::FullBrand);
+    QTest::newRow("exit screen programs") << "frmNagScreen2" << "lblGoToHome" << linkAddress(Link::SoftwareSite);
+}
+
+void TestKeyboard::screenReaderLinks()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QString, address);
+
+    ScriptedRandom random;
+    const auto w = makeWindow(window, random);
+    showActive(w.get());
+    auto* label = child<QLabel>(w.get(), qPrintable(caption));
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), label->text());
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    UrlCatcher catcher;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(catcher.addresses(), QStringList(address));
+    QVERIFY(w->isVisible());
+}
+
+void TestKeyboard::windowRoles()
+{
+    ScriptedRandom random;
+    const struct {
+        const char* window;
+        QAccessible::Role role;
+    } expected[] = {{"frmMain", QAccessible::Window},
+                    {"frmDisplay", QAccessible::Window},
+                    {"frmAbout", QAccessible::Dialog},
+                    {"frmNagScreen2", QAccessible::Window}};
+    for (const auto& e : expected) {
+        const auto w = makeWindow(QLatin1String(e.window), random);
+        w->show();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.get());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), e.role);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("VX Zavovidovu v1.0"));
+        // Shown on its own, without exec(), no window claims to be modal.
+        QVERIFY2(!iface->state().modal, e.window);
+    }
+}
+
+// Runs `steps` once the modal window that the next action opens has the
+// focus, then makes sure that window is closed, whatever the steps found.
+void whileModal(QObject* context, std::function<void()> steps)
+{
+    QTimer::singleShot(0, context, [steps] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && QTest::qWaitForWindowActive(modal))
+            steps();
+        if (QWidget* left = QApplication::activeModalWidget())
+            left->close();
+    });
+}
+
+void TestKeyboard::aboutIsModalDialog()
+{
+    Program p({0.5});
+    QVERIFY(p.app.start());
+    QVERIFY(QTest::qWaitForWindowActive(p.app.inputWindow()));
+    bool modal = false;
+    QString name;
+    QAccessible::Role role = QAccessible::NoRole;
+    whileModal(this, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(about);
+        name = about->objectName();
+        role = iface->role();
+        modal = iface->state().modal;
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
+    menuKeys(Qt::Key_H, Qt::Key_A);
+    QCOMPARE(name, QStringLiteral("frmAbout"));
+    QCOMPARE(role, QAccessible::Dialog);
+    QVERIFY(modal);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestKeyboard::sevenDestinationsByKeyboard_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<QString>("frontOffer");
+    // 0 draws a 1, the co-brand offer in front; 0.5 draws a 4, the fully-branded offer.
+    QTest::newRow("co-brand offer in front") << 0.0 << linkAddress(Link::CoBrand);
+    QTest::newRow("fully-branded offer in front") << 0.5 << linkAddress(Link::FullBrand);
+}
+
+void TestKeyboard::sevenDestinationsByKeyboard()
+{
+    QFETCH(double, draw);
+    QFETCH(QString, frontOffer);
+
+    Program p({draw});
+    UrlCatcher browser;
+    MessageAnswerer noMessages;
+    QVERIFY(p.app.start());
+    QVERIFY(QTest::qWaitForWindowActive(p.app.inputWindow()));
+    QCOMPARE(focusName(), QStringLiteral("txtName"));
+
+    // The input window: its menus by Alt and a letter, its captions by Tab.
+    menuKeys(Qt::Key_H, Qt::Key_V);
+    menuKeys(Qt::Key_H, Qt::Key_O);
+    menuKeys(Qt::Key_H, Qt::Key_U);
+    press(Qt::Key_D, Qt::AltModifier);
+    // The menus' access keys type nothing into the name field.
+    QCOMPARE(child<QLineEdit>(p.app.inputWindow(), "txtName")->text(), QString());
+    QCOMPARE(tabWalk(5).last(), QStringLiteral("Label14"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+
+    // The About window's two captions.
+    QStringList aboutFocus;
+    whileModal(this, [&aboutFocus] {
+        aboutFocus << focusName() << tabWalk(2);
+        press(Qt::Key_Return);
+        aboutFocus << tabWalk(1);
+        press(Qt::Key_Space);
+        press(Qt::Key_Escape);
+        aboutFocus << (QApplication::activeModalWidget() ? QStringLiteral("still open") : QStringLiteral("closed"));
+    });
+    menuKeys(Qt::Key_H, Qt::Key_A);
+    QCOMPARE(aboutFocus, QStringList({"cmdOK", "picIcon", "lblHomePage", "lblCoBrand", "closed"}));
+    // A window manager hands the focus back to the window below; here nothing does.
+    p.app.inputWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.app.inputWindow()));
+
+    // A reading, and the result window's fully-branded caption.
+    QVERIFY(tabTo("txtName"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("silver"));
+    QVERIFY(tabTo("cmdCalculate"));
+    press(Qt::Key_Return);
+    QVERIFY(p.app.resultWindow());
+    QVERIFY(QTest::qWaitForWindowActive(p.app.resultWindow()));
+    QCOMPARE(focusName(), QStringLiteral("cmdBack"));
+    QVERIFY(tabTo("lblFullBrand"));
+    press(Qt::Key_Return);
+
+    // Out through the exit screen: its two links, then its Exit button.
+    press(Qt::Key_E, Qt::AltModifier);
+    // A button's access key presses it the way a click does, with a short animation.
+    QTRY_VERIFY(p.app.loadedExitScreen() && p.app.loadedExitScreen()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(p.app.loadedExitScreen()));
+    QVERIFY(tabTo("lblGoToHome"));
+    press(Qt::Key_Return);
+    QVERIFY(tabTo("Check1"));
+    press(Qt::Key_Space);
+    QSignalSpy ended(&p.app, &Application::ended);
+    QVERIFY(tabTo("cmdClose"));
+    press(Qt::Key_Return);
+    QCOMPARE(ended.size(), 1);
+
+    const QString home = linkAddress(Link::Home);
+    const QString fullBrand = linkAddress(Link::FullBrand);
+    QCOMPARE(browser.addresses(),
+             QStringList({home, linkAddress(Link::OnlineHelp), linkAddress(Link::Download), linkAddress(Link::Donate),
+                          home, frontOffer, home, fullBrand, fullBrand, linkAddress(Link::SoftwareSite), home}));
+    QVERIFY(noMessages.seen.isEmpty());
+    // With the co-brand offer in front, every one of the seven is reached.
+    const QStringList opened = browser.addresses();
+    const QSet<QString> reached(opened.cbegin(), opened.cend());
+    QCOMPARE(reached.size(), frontOffer == linkAddress(Link::CoBrand) ? 7 : 6);
+}
+
+void TestKeyboard::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("controls");
+    QTest::newRow("input") << "frmMain"
+                           << QStringList{"txtName", "cboMonth", "cboDate", "cboYear", "cmdCalculate", "Label14",
+                                          "lblFullBrand"};
+    QTest::newRow("result") << "frmDisplay"
+                            << QStringList{"cmdBack", "cmdExit", "txtDesc", "picSunSign", "txtKeywords", "Label14",
+                                           "lblFullBrand"};
+    QTest::newRow("about") << "frmAbout" << QStringList{"cmdOK", "picIcon", "lblHomePage", "lblCoBrand"};
+    // The message box lies outside its frame and is never seen, focused or not.
+    QTest::newRow("exit screen") << "frmNagScreen2"
+                                 << QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
+                                                "txtFriendEmail", "txtFriendName", "lblGoToHome"};
+}
+
+void TestKeyboard::focusIsVisible()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, controls);
+
+    ScriptedRandom random;
+    const auto w = makeWindow(window, random);
+    // Typed text, so that the exit screen's hints do not come and go with the focus.
+    for (QLineEdit* line : w->findChildren<QLineEdit*>())
+        line->setText(QStringLiteral("DUN"));
+    if (auto* display = qobject_cast<FrmDisplay*>(w.get())) {
+        display->setSignName(QStringLiteral("Leo"));
+        display->setDescription(QStringLiteral("Proud."));
+    }
+    showActive(w.get());
+
+    // The first control has the focus as soon as the window is shown.
+    const QImage shown = w->grab().toImage();
+    QCOMPARE(focusName(), controls.first());
+    QApplication::focusWidget()->clearFocus();
+    const QImage unfocused = w->grab().toImage();
+    const qreal ratio = unfocused.devicePixelRatio();
+
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget* control = child(w.get(), qPrintable(controls[i]));
+        QImage focused = shown;
+        if (i > 0) {
+            control->setFocus(Qt::OtherFocusReason);
+            focused = w->grab().toImage();
+            control->clearFocus();
+        }
+        const QRect box(QPointF(control->mapTo(w.get(), QPoint()) * ratio).toPoint(), control->size() * ratio);
+        const QList<double> sides = markedSides(focused, unfocused, box);
+        for (const double side : sides) {
+            QVERIFY2(side >= 0.9, qPrintable(QStringLiteral("%1: sides marked %2, %3, %4, %5")
+                                                 .arg(controls[i])
+                                                 .arg(sides[0])
+                                                 .arg(sides[1])
+                                                 .arg(sides[2])
+                                                 .arg(sides[3])));
+        }
+    }
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

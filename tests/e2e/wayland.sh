@@ -51,10 +51,13 @@ lines() { wc -l < "$1"; }
 popup_after() { tail -n +"$2" "$1" | sed -n '/ -> xdg_surface@[0-9]*\.get_popup(/,$p' | grep -q 'xdg_surface@[0-9]*\.configure('; }
 # The compositor gives the keyboard to one surface at a time, and wl-copy and
 # wl-paste take it for a moment: keys wait until the program has it back.
+# A focus change still on its way shows as a leave a moment later: the
+# keyboard counts as back when it stays for a fifth of a second.
 has_keyboard() { [ "$(grep -oE 'wl_keyboard@[0-9]+\.(enter|leave)' "$1" | tail -n 1 | cut -d. -f2)" = enter ]; }
+keyboard_settled() { has_keyboard "$1" && sleep 0.2 && has_keyboard "$1"; }
 keys() { # keys <log> <xdotool command…>
   local log=$1; shift
-  wait_until 5 has_keyboard "$log" && xdotool "$@"
+  wait_until 5 keyboard_settled "$log" && xdotool "$@"
 }
 main_title='VX Zavovidovu v1.0'
 box_title='VX Zavovidovu'
@@ -84,10 +87,10 @@ paste_empty() { [ -z "$(paste)" ]; }
 copy_elsewhere() {
   timeout 60 wl-copy --foreground "$1" &
   pids+=($!)
-  wait_until 5 paste_is "$1"
+  wait_until 10 paste_is "$1"
 }
 # hover <x> <y>: the mouse comes from the picture and moves onto a point
-hover() { wait_until 5 has_keyboard "$first_log"; xdotool mousemove 700 300; sleep 0.1; xdotool mousemove "$1" "$2"; sleep 0.1; xdotool mousemove $(($1 + 3)) $(($2 + 2)); }
+hover() { wait_until 5 keyboard_settled "$first_log"; xdotool mousemove 700 300; sleep 0.1; xdotool mousemove "$1" "$2"; sleep 0.1; xdotool mousemove $(($1 + 3)) $(($2 + 2)); }
 
 # 1. It starts as a native Wayland client, and a second copy is refused.
 start_app

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/displaycheck.h"
 #include "app/endsignals.h"
 #include "app/lostwindows.h"
 #include "app/settingsstore.h"
@@ -17,50 +18,16 @@
 
 namespace {
 
-// Without a display Qt would abort with a stack dump; say plainly what is wrong.
-bool displayAvailable()
+// From start-up to the end of the program; the exit status.
+int runProgram()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-#else
-    return true;
-#endif
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
-        return *status;
-    if (!displayAvailable()) {
-        std::fputs("ZOVuruZivizudeza needs a display to show its windows, and none is set "
-                   "(DISPLAY and WAYLAND_DISPLAY are empty).\n"
-                   "Start it from a desktop session, or under a virtual display: xvfb-run -a ZOVuruZivizudeza\n",
-                   stderr);
-        return 1;
-    }
-    repairTemporaryFolder();
-    QApplication qtApp(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));
-    // The program ends only through its exit screen, never because its last
-    // visible window went away.
-    QApplication::setQuitOnLastWindowClosed(false);
-    applyProgramAppearance(qtApp);
-    installTranslations(qtApp, QLocale());
-
     RandomSource random;
     SingleInstance instance;
     Application app(random, instance, [] {
         SettingsStore store;
         UpdateReminder(store, QDate::currentDate(), QLocale(), askToCheckForUpdate);
     });
-    QObject::connect(&app, &Application::ended, &qtApp, [] { QCoreApplication::exit(0); });
+    QObject::connect(&app, &Application::ended, qApp, [] { QCoreApplication::exit(0); });
     // Asked to end from outside, the program ends as its own Exit ends it.
     EndSignals endSignals;
     LostWindows lostWindows;
@@ -75,4 +42,32 @@ int main(int argc, char* argv[])
         return 1;
     }
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
+    if (!reachDisplay())
+        return 1;
+    repairTemporaryFolder();
+    QApplication qtApp(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));
+    // The program ends only through its exit screen, never because its last
+    // visible window went away.
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyProgramAppearance(qtApp);
+    installTranslations(qtApp, QLocale());
+
+    const int status = runProgram();
+    // Qt 6.4's Wayland plugin can wait for ever on its own event thread while
+    // the application object is torn down. By now the program's own work is
+    // done (windows closed, lock released, settings written), so it ends here.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -45,10 +45,16 @@ QStringList tabWalk(QWidget* window, int presses)
     return names;
 }
 
+// Empty: nothing a paste could take, neither as text nor as anything else,
+// and a text box pasting it (safely) gets nothing.
 bool clipboardIsEmpty()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return !data || data->formats().isEmpty();
+    if (data && (data->hasText() || data->hasHtml() || data->hasImage() || data->hasUrls() || data->hasColor()))
+        return false;
+    QPlainTextEdit box;
+    box.paste();
+    return box.toPlainText().isEmpty();
 }
 
 } // namespace

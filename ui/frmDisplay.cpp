@@ -6,14 +6,33 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace {
 
-// Empties the system clipboard; where that is not possible nothing happens.
+// Content that gives a paste nothing: no text, picture or anything else,
+// only a private type with no data. Content with no type at all would crash
+// the text boxes of Qt 6.4 programs (this one's included) on a paste.
+QMimeData* nothingToPaste()
+{
+    auto* nothing = new QMimeData;
+    nothing->setData(QStringLiteral("application/x-zavovidovu-nothing"), QByteArray());
+    return nothing;
+}
+
+// Empties the system clipboard, and the primary selection where the system
+// has one (X11, some Wayland compositors), so that a paste elsewhere yields
+// nothing. Merely clearing would leave them without an owner, and a Wayland
+// compositor or a clipboard manager then offers the last content again; an
+// owner with nothing to paste replaces it.
 void emptyClipboard()
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->clear(QClipboard::Clipboard);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->setMimeData(nothingToPaste(), QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->setMimeData(nothingToPaste(), QClipboard::Selection);
 }
 
 } // namespace
@@ -56,8 +75,13 @@ bool FrmDisplay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui.txtKeywords->viewport() || watched == ui.txtDesc->viewport()) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
+            // The box hands a mouse selection to the primary selection when
+            // the button goes up, after this filter: empty once more after it.
+            QMetaObject::invokeMethod(this, &emptyClipboard, Qt::QueuedConnection);
+            emptyClipboard();
+            break;
+        case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             emptyClipboard();

@@ -6,7 +6,8 @@
 
 // The result window: one reading, and the way back to the input window.
 // Touching its two text boxes with the mouse, or changing their text,
-// empties the system clipboard so that the reading is not copied away.
+// empties the system clipboard (and the primary selection) so that the
+// reading is not copied away.
 class FrmDisplay : public QMainWindow {
     Q_OBJECT
 

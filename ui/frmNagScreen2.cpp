@@ -7,6 +7,7 @@
 #include "weblinks.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 
@@ -172,4 +173,16 @@ void FrmNagScreen2::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Q_EMIT exitRequested();
+}
+
+void FrmNagScreen2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Wayland lets no window stay above the others (the compositor alone
+    // stacks them), so the most the exit screen can do is ask, each time it
+    // appears, to come to the front and take the keyboard.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        raise();
+        activateWindow();
+    }
 }

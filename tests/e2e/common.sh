@@ -1,0 +1,65 @@
+# Sourced by the end-to-end scripts that need a display of their own: a
+# private work folder with its own XDG folders, home and browser launcher
+# stand-in, pass/fail counting, bounded polling and an Xvfb display.
+#
+# The sourcing script sets $exe before, calls start_xvfb, adds every process
+# it starts to $pids, and ends with "finish".
+set -uo pipefail
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME" "$work/bin"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset BROWSER WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORM DISPLAY
+
+# The system's browser launcher, replaced by a stand-in that logs its argument.
+opened=$work/opened
+cat > "$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >> "$opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH
+
+passed=0 failed=0
+pass() { passed=$((passed + 1)); echo "ok: $*"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $*"; }
+
+# wait_until <seconds> <command…>: polls every 50 ms.
+wait_until() {
+  local deadline=$(( $(date +%s%N) + ${1%.*} * 1000000000 )); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+alive() { kill -0 "$1" 2>/dev/null; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+pids=()
+cleanup() {
+  local p
+  for (( p=${#pids[@]}-1; p>=0; p-- )); do kill -9 "${pids[p]}" 2>/dev/null; done
+  if [ "$failed" -ne 0 ]; then
+    for log in "$work"/*.log; do [ -e "$log" ] && { echo "--- $(basename "$log")"; tail -n 15 "$log"; }; done
+  fi
+  if [ -n "${KEEP_WORK:-}" ]; then echo "kept: $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# Xvfb picks a free display itself and reports its number. Without -noreset
+# it resets when its last client goes, refusing the next.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_until 10 test -s "$work/display" || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+  live_display=":$(head -n 1 "$work/display")"
+  wait_until 10 env DISPLAY="$live_display" xdpyinfo || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+}
+
+finish() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}

@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Additional plugin to load; can be given more than once.</source>
-        <translation>Module supplémentaire à charger ; peut être donné plusieurs fois.</translation>
+        <translation>Module supplémentaire à charger&#xa0;; peut être donné plusieurs fois.</translation>
     </message>
     <message>
         <source>Widget style (fusion, windows, ...).</source>
@@ -243,35 +243,35 @@
     </message>
     <message>
         <source>X11: display to use instead of $DISPLAY.</source>
-        <translation>X11 : affichage à utiliser au lieu de $DISPLAY.</translation>
+        <translation>X11&#xa0;: affichage à utiliser au lieu de $DISPLAY.</translation>
     </message>
     <message>
         <source>X11: instance name of the windows.</source>
-        <translation>X11 : nom d’instance des fenêtres.</translation>
+        <translation>X11&#xa0;: nom d’instance des fenêtres.</translation>
     </message>
     <message>
         <source>X11: visual to use.</source>
-        <translation>X11 : visuel à utiliser.</translation>
+        <translation>X11&#xa0;: visuel à utiliser.</translation>
     </message>
     <message>
         <source>X11: never grab the mouse.</source>
-        <translation>X11 : ne jamais capturer la souris.</translation>
+        <translation>X11&#xa0;: ne jamais capturer la souris.</translation>
     </message>
     <message>
         <source>X11: grab the mouse even under a debugger.</source>
-        <translation>X11 : capturer la souris même sous un débogueur.</translation>
+        <translation>X11&#xa0;: capturer la souris même sous un débogueur.</translation>
     </message>
     <message>
         <source>X11: same as --qwindowgeometry.</source>
-        <translation>X11 : comme --qwindowgeometry.</translation>
+        <translation>X11&#xa0;: comme --qwindowgeometry.</translation>
     </message>
     <message>
         <source>X11: same as --qwindowicon.</source>
-        <translation>X11 : comme --qwindowicon.</translation>
+        <translation>X11&#xa0;: comme --qwindowicon.</translation>
     </message>
     <message>
         <source>X11: same as --qwindowtitle.</source>
-        <translation>X11 : comme --qwindowtitle.</translation>
+        <translation>X11&#xa0;: comme --qwindowtitle.</translation>
     </message>
     <message>
         <source>Tells a horse&apos;s Western sun sign from its birth date.</source>
@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,9 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME" "$work/bin"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset BROWSER WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORM DISPLAY
+# No session bus: without this, libdbus would start a bus of its own for the
+# program, and that bus would outlive the test.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 
 # The system's browser launcher, replaced by a stand-in that logs its argument.
 opened=$work/opened

@@ -10,36 +10,10 @@ exe=$(readlink -f "$1")
 main_site=$2
 product_site=$3
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME" "$work/bin"
-chmod 700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
+. "$(dirname "$0")/common.sh"
 export QT_QPA_PLATFORM=xcb
-unset BROWSER WAYLAND_DISPLAY
 settings=$XDG_CONFIG_HOME/ZOVuruZivizudeza/ZOVuruZivizudeza.ini
-opened=$work/opened
 
-# The system's browser launcher, replaced by a stand-in that logs its argument.
-cat > "$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$1" >> "$opened"
-STANDIN
-chmod +x "$work/bin/xdg-open"
-export PATH=$work/bin:$PATH
-
-passed=0 failed=0
-pass() { passed=$((passed + 1)); echo "ok: $*"; }
-fail() { failed=$((failed + 1)); echo "FAILED: $*"; }
-
-# wait_until <seconds> <command…>: polls every 50 ms.
-wait_until() {
-  local deadline=$(( $(date +%s%N) + ${1%.*} * 1000000000 )); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 window() { windows "$1" | tail -n 1; }
 has_window() { [ -n "$(windows "$1")" ]; }
@@ -47,35 +21,16 @@ no_window() { [ -z "$(windows "$1")" ]; }
 main_title='^VX Zavovidovu v1\.0$'
 box_title='^VX Zavovidovu$'
 
-apps=()
-start_app() { # start_app <log>: sets $app to the new process
-  "$@" "$exe" > "$work/app-$((${#apps[@]})).log" 2>&1 &
+start_app() { # start_app [wrapper…]: sets $app to the new process
+  "$@" "$exe" > "$work/app-${#pids[@]}.log" 2>&1 &
   app=$!
-  apps+=("$app")
+  pids+=("$app")
 }
-alive() { kill -0 "$1" 2>/dev/null; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 # a visible program window other than the one given
 another_window() { local w; w=$(window "$main_title"); [ -n "$w" ] && [ "$w" != "$1" ]; }
 
-cleanup() {
-  for p in "${apps[@]}"; do kill -9 "$p" 2>/dev/null; done
-  if [ "$failed" -ne 0 ]; then
-    for log in "$work"/*.log; do echo "--- $(basename "$log")"; tail -n 15 "$log"; done
-  fi
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# Xvfb picks a free display itself and reports its number. Without -noreset
-# it resets when its last client goes (a killed copy, say), refusing the next.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-wait_until 10 test -s "$work/display" || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_until 10 xdpyinfo || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+start_xvfb
+export DISPLAY=$live_display
 
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
 visible_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
@@ -252,7 +207,7 @@ if command -v strace >/dev/null; then
   rm -f "$XDG_RUNTIME_DIR"/*.lock
   ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=network -o "$work/strace" "$exe" > "$work/strace-app.log" 2>&1 &
   traced=$!
-  apps+=("$traced")
+  pids+=("$traced")
   if wait_until 20 has_window "$main_title"; then
     input=$(window "$main_title")
     program=$(pgrep -P "$traced" | head -n 1)
@@ -274,5 +229,4 @@ if command -v strace >/dev/null; then
   fi
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

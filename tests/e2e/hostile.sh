@@ -8,60 +8,32 @@
 #   hostile.sh <executable>
 #
 # The script ends with a "N passed, N failed" line.
-set -uo pipefail
 exe=$(readlink -f "$1")
 prog=$(basename "$exe")
-
-top=$(mktemp -d)
-export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
-unset WAYLAND_DISPLAY BROWSER
-
-passed=0 failed=0
-pass() { passed=$((passed + 1)); echo "ok: $*"; }
-fail() { failed=$((failed + 1)); echo "FAILED: $*"; [ -f "$work/app.log" ] && tail -n 5 "$work/app.log"; }
-
-# wait_until <seconds> <command…>: polls every 50 ms.
-wait_until() {
-  local deadline=$(( $(date +%s%N) + $1 * 1000000000 )); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+. "$(dirname "$0")/common.sh"
+export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
+fail() { failed=$((failed + 1)); echo "FAILED: $*"; [ -f "$case_dir/app.log" ] && tail -n 5 "$case_dir/app.log"; }
 shown() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -n 1; }
 has() { [ -n "$(shown "$1" "$2")" ]; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 main_title='^VX Zavovidovu v1\.0$'
 box_title='^VX Zavovidovu$'
 
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -CONT "$p" 2>/dev/null; kill -9 "$p" 2>/dev/null; done
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$top"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$top/display" > "$top/xvfb.log" 2>&1 &
-xvfb=$!
-wait_until 10 test -s "$top/display" || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
-export DISPLAY=":$(head -n 1 "$top/display")"
-wait_until 10 xdpyinfo || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+start_xvfb
+export DISPLAY=$live_display
 
 # A fresh home for each case: runtime, config and cache folders of its own.
 n=0
 fresh_home() {
   n=$((n + 1))
-  work=$top/case$n
-  export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+  case_dir=$work/case$n
+  export HOME=$case_dir/home XDG_RUNTIME_DIR=$case_dir/run XDG_CONFIG_HOME=$case_dir/config XDG_CACHE_HOME=$case_dir/cache
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/$prog" "$XDG_CACHE_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
   settings=$XDG_CONFIG_HOME/$prog/$prog.ini
   lock=$XDG_RUNTIME_DIR/$prog.lock
 }
 start() { # start [wrapper…]: starts the program, sets $pid
-  "$@" "$exe" > "$work/app.log" 2>&1 &
+  "$@" "$exe" > "$case_dir/app.log" 2>&1 &
   pid=$!
   pids+=("$pid")
 }
@@ -159,7 +131,7 @@ stop "$first"
 
 # No runtime folder and no temporary folder: the lock goes to the cache
 # folder, and one copy still refuses the next.
-fresh_home; unset XDG_RUNTIME_DIR; export TMPDIR=$work/missing
+fresh_home; unset XDG_RUNTIME_DIR; export TMPDIR=$case_dir/missing
 start; first=$pid
 expect_one_copy() {
   start
@@ -175,10 +147,10 @@ pid=$first
 expect "no runtime and no temporary folder" starts expect_one_copy
 
 # No folder at all can hold the lock: the user is told, and the copy ends.
-fresh_home; unset XDG_RUNTIME_DIR; : > "$work/file"
-export XDG_CACHE_HOME=$work/file/cache XDG_CONFIG_HOME=$work/file/config
+fresh_home; unset XDG_RUNTIME_DIR; : > "$case_dir/file"
+export XDG_CACHE_HOME=$case_dir/file/cache XDG_CONFIG_HOME=$case_dir/file/config
 start
-no_lock_reported() { grep -q 'no folder can hold its lock file' "$work/app.log"; }
+no_lock_reported() { grep -q 'no folder can hold its lock file' "$case_dir/app.log"; }
 expect "no folder can hold the lock" nolock no_lock_reported
 unset TMPDIR
 
@@ -205,7 +177,7 @@ if unshare -m true 2>/dev/null; then
       cp -a "$0.saved/." "$XDG_CONFIG_HOME/"
       if [ "$1" = ro ]; then mount -o remount,ro "$XDG_CONFIG_HOME"
       else dd if=/dev/zero of="$XDG_CONFIG_HOME/filler" bs=4k 2>/dev/null || true; fi
-      shift; exec "$@"' "$work/config" "$mode" "$@"
+      shift; exec "$@"' "$case_dir/config" "$mode" "$@"
   }
   # The program's own view of its folder, through its root in /proc.
   unchanged_in_namespace() { settings=/proc/$pid/root$settings unchanged_date; }
@@ -262,5 +234,4 @@ else
 fi
 stop "$pid"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -63,9 +63,9 @@ main_title='VX Zavovidovu v1.0'
 box_title='VX Zavovidovu'
 
 # Qt 6.4's Wayland plugin now and then deadlocks in its own teardown at the
-# very end of a process (its event thread waits for a read that never comes),
-# after the program has closed all it had and destroyed its shell. Such a
-# process has done its part: it is noted and killed.
+# very end of a process (its event thread waits for a read that never comes).
+# The program ends on Wayland before that teardown; should a process still
+# hang there, after it has closed all it had, it is noted and killed.
 # finished <pid> <log>: the process ended (status in $status) or hangs there.
 finished() {
   if wait_until 20 ended "$1"; then

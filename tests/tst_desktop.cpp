@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleTextInterface>
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,7 +243,7 @@ void TestDesktop::rebuiltWindowsReuseCachedDrawing()
 void TestDesktop::coloursSurviveADarkTheme()
 {
     const QPalette before = qApp->palette();
-    qApp->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A dark desktop palette reaching the program, which keeps its own style.
     qApp->setPalette(darkPalette());
 
     ScriptedRandom random;
@@ -276,12 +277,51 @@ void TestDesktop::coloursSurviveADarkTheme()
                  qPrintable(QStringLiteral("%1.%2 is %3").arg(window->objectName(), QLatin1String(s.control),
                                                               shot.pixelColor(at).name())));
     }
-    // The drop-down lists are drawn by the style with a slight shine over their field colour.
-    {
-        QWidget* month = windows[0]->findChild<QWidget*>(QStringLiteral("cboMonth"));
-        const QColor seen = month->grab().toImage().pixelColor(QPoint(70, 10) * month->devicePixelRatio());
-        QVERIFY2(qAbs(seen.red() - 255) <= 6 && qAbs(seen.green() - 255) <= 6 && qAbs(seen.blue() - 192) <= 48,
-                 qPrintable(seen.name()));
+    // The drop-down lists, closed and open: the field colour with olive text.
+    const auto mostCommon = [](const QImage& image) {
+        QHash<QRgb, int> count;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++count[image.pixel(x, y)];
+        QRgb most = 0;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > count.value(most))
+                most = it.key();
+        return QColor::fromRgb(most);
+    };
+    const auto holds = [](const QImage& image, const QColor& colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    for (const char* name : {"cboMonth", "cboDate", "cboYear"}) {
+        auto* list = windows[0]->findChild<QComboBox*>(QLatin1String(name));
+        const QImage closed = list->grab().toImage();
+        const qreal ratio = closed.devicePixelRatio();
+        // Inside the one-pixel edge, clear of the text: the corners of the field.
+        for (const QPoint at : {QPoint(2, 2), QPoint(2, list->height() - 3)}) {
+            QVERIFY2(closed.pixelColor(at * ratio) == field,
+                     qPrintable(QStringLiteral("%1 closed at %2,%3: %4")
+                                    .arg(QLatin1String(name))
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(closed.pixelColor(at * ratio).name())));
+        }
+        QCOMPARE(mostCommon(closed), field);
+        QVERIFY2(holds(closed, olive), name);
+
+        list->showPopup();
+        QWidget* open = list->view()->viewport();
+        QVERIFY(QTest::qWaitForWindowExposed(open->window()));
+        const QImage entries = open->grab().toImage();
+        list->hidePopup();
+        // No control of the closed list keeps the keyboard focus.
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == open->window())
+            focus->clearFocus();
+        QVERIFY2(mostCommon(entries) == field, qPrintable(QStringLiteral("%1 open: %2").arg(QLatin1String(name), mostCommon(entries).name())));
+        QVERIFY2(holds(entries, olive), name);
     }
     // Captions keep their own colours: some of their pixels are exactly that colour.
     const auto hasColour = [](QWidget* window, const char* control, const QColor& colour) {

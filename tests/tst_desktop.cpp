@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -100,6 +101,43 @@ bool comboFits(QComboBox* list)
             return false;
     }
     return true;
+}
+
+// Where a caption's text lies in the window's client area, as the label draws it.
+QRect textExtent(const QLabel* label, const QWidget* client)
+{
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect drawn = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    return drawn.translated(label->mapTo(client, QPoint()));
+}
+
+// The least room left between the left and the right edge of each window's
+// client area and what the window shows there, by the window's name: the
+// captions' texts, the fields, lists, buttons and pictures (not the frames,
+// which may run to the edges).
+QHash<QString, QPair<int, int>> layoutMargins(const std::vector<std::unique_ptr<QWidget>>& windows)
+{
+    QHash<QString, QPair<int, int>> margins;
+    for (const auto& window : windows) {
+        const auto* mainWindow = qobject_cast<QMainWindow*>(window.get());
+        const QWidget* client = mainWindow ? mainWindow->centralWidget() : window.get();
+        QPair<int, int> least(client->width(), client->width());
+        const auto take = [&](const QRect& shown) {
+            least.first = std::min(least.first, shown.left());
+            least.second = std::min(least.second, client->width() - 1 - shown.right());
+        };
+        for (QWidget* w : client->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window.get()) || w->objectName().startsWith(u"qt_"))
+                continue;
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && !label->text().isEmpty())
+                take(textExtent(label, client));
+            else if ((w->focusPolicy() != Qt::NoFocus || (label && !label->pixmap().isNull())))
+                take(QRect(w->mapTo(client, QPoint()), w->size()));
+        }
+        margins.insert(window->objectName(), least);
+    }
+    return margins;
 }
 
 // While alive, the program speaks the given language (English: as written).
@@ -347,6 +385,11 @@ void TestDesktop::noTextIsCutOff_data() { addLanguageRows(); }
 void TestDesktop::noTextIsCutOff()
 {
     QFETCH(QString, language);
+    QHash<QString, QPair<int, int>> english;
+    {
+        ScriptedRandom asWritten;
+        english = layoutMargins(allWindows(asWritten, *zv::lookupSign("Taurus")));
+    }
     const Speaking speaking(language);
     ScriptedRandom random;
     // The longest colour text and description.
@@ -380,6 +423,30 @@ void TestDesktop::noTextIsCutOff()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
+
+    // No caption's text comes closer to the left or right edge of its window
+    // than the English layout of that window does.
+    QStringList crowded;
+    for (const auto& window : windows) {
+        const auto* mainWindow = qobject_cast<QMainWindow*>(window.get());
+        const QWidget* client = mainWindow ? mainWindow->centralWidget() : window.get();
+        const QPair<int, int> kept = english.value(window->objectName());
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(window.get()))
+                continue;
+            const QRect text = textExtent(label, client);
+            const int left = text.left();
+            const int right = client->width() - 1 - text.right();
+            if (left < kept.first || right < kept.second)
+                crowded << QStringLiteral("%1.%2 (%3 and %4 pixels from the edges, English %5 and %6)")
+                               .arg(window->objectName(), label->objectName())
+                               .arg(left)
+                               .arg(right)
+                               .arg(kept.first)
+                               .arg(kept.second);
+        }
+    }
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(u", ")));
 }
 
 void TestDesktop::accessKeysAreUnique_data() { addLanguageRows(); }

@@ -233,6 +233,7 @@ void TestDesktop::everyFocusableControlHasAName()
     QCOMPARE(accessibleOf(windows[1].get(), "picSunSign")->text(QAccessible::Name), QStringLiteral("Leo"));
     QCOMPARE(accessibleOf(windows[3].get(), "txtFriendEmail")->text(QAccessible::Name),
              QStringLiteral("Friend's Email Address"));
+    QCOMPARE(accessibleOf(windows[3].get(), "Picture1")->text(QAccessible::Name), QStringLiteral("Program icon"));
 }
 
 void TestDesktop::readingIsReadable()

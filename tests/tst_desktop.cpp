@@ -132,7 +132,7 @@ QHash<QString, QPair<int, int>> layoutMargins(const std::vector<std::unique_ptr<
             auto* label = qobject_cast<QLabel*>(w);
             if (label && !label->text().isEmpty())
                 take(textExtent(label, client));
-            else if ((w->focusPolicy() != Qt::NoFocus || (label && !label->pixmap().isNull())))
+            else if (w->focusPolicy() != Qt::NoFocus || (label && !label->pixmap().isNull()))
                 take(QRect(w->mapTo(client, QPoint()), w->size()));
         }
         margins.insert(window->objectName(), least);
@@ -359,7 +359,8 @@ void TestDesktop::coloursSurviveADarkTheme()
         // No control of the closed list keeps the keyboard focus.
         if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == open->window())
             focus->clearFocus();
-        QVERIFY2(mostCommon(entries) == field, qPrintable(QStringLiteral("%1 open: %2").arg(QLatin1String(name), mostCommon(entries).name())));
+        QVERIFY2(mostCommon(entries) == field,
+                 qPrintable(QStringLiteral("%1 open: %2").arg(QLatin1String(name), mostCommon(entries).name())));
         QVERIFY2(holds(entries, olive), name);
     }
     // Captions keep their own colours: some of their pixels are exactly that colour.

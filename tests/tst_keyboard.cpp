@@ -238,9 +238,9 @@ void TestKeyboard::tabOrder_data()
                                            "Label14", "lblFullBrand", "cmdBack"};
     QTest::newRow("about") << "frmAbout" << false << QStringList{"picIcon", "lblHomePage", "lblCoBrand", "cmdOK"};
     QTest::newRow("exit screen") << "frmNagScreen2" << false
-                                 << QStringList{"Check1",         "Picture1",      "txtName",    "cmdSubmit",  "txtEmail",
-                                                "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome",
-                                                "cmdClose"};
+                                 << QStringList{"Check1",        "Picture1",       "txtName",       "cmdSubmit",
+                                                "txtEmail",      "txtFriendEmail", "txtFriendName", "txtMessage",
+                                                "lblGoToHome",   "cmdClose"};
 }
 
 void TestKeyboard::tabOrder()

@@ -1,6 +1,5 @@
 #include "focusframe.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusFrame>
 #include <QMenuBar>

@@ -153,11 +153,11 @@ void TestExitScreen::tabOrder()
     showActive(&screen);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdClose"));
     QStringList walk;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(walk, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
+    QCOMPARE(walk, QStringList({"Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
                                 "txtMessage", "lblGoToHome", "cmdClose"}));
 }
 

@@ -560,11 +560,11 @@
     </message>
     <message>
         <source>Is your horse a Leo or a Capricorn? Does he like to stroll or ride fast like the wind? Know more about the attributes of your horse based on sun signs.</source>
-        <translation>Ist Ihr Pferd Löwe oder Steinbock? Bummelt es gern oder fliegt es wie der Wind? Erfahren Sie mehr über das Wesen Ihres Pferdes nach seinem Sternzeichen.</translation>
+        <translation>Ist Ihr Pferd Löwe oder Steinbock? Bummelt es gern oder fliegt es wie der Wind? Erfahren Sie mehr über sein Wesen nach seinem Sternzeichen.</translation>
     </message>
     <message>
         <source>Just input your horse&apos;s name and date of birth and generate your Zavovidovu reading !</source>
-        <translation>Name und Geburtsdatum Ihres Pferdes eingeben – schon erhalten Sie Ihre Zavovidovu-Deutung!</translation>
+        <translation>Name und Geburtstag Ihres Pferdes eingeben, Zavovidovu-Deutung erhalten!</translation>
     </message>
     <message>
         <source>Input Required Details</source>

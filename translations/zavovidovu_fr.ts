@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>Just input your horse&apos;s name and date of birth and generate your Zavovidovu reading !</source>
-        <translation>Saisissez le nom et la date de naissance de votre cheval et obtenez votre lecture Zavovidovu&#xa0;!</translation>
+        <translation>Entrez le nom et la date de naissance de votre cheval et obtenez sa lecture Zavovidovu&#xa0;!</translation>
     </message>
     <message>
         <source>Input Required Details</source>

@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "weblinks.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -92,6 +93,11 @@ FrmMain::FrmMain(QWidget* parent)
     for (QComboBox* list : {ui.cboMonth, ui.cboDate, ui.cboYear}) {
         list->setPalette(fieldColours);
         list->setFont(fieldFont);
+        // The open list is a window of its own, and the window's style sheet
+        // keeps its parts from taking the list's palette: they get the same
+        // colours, whatever the desktop's palette.
+        list->view()->setPalette(fieldColours);
+        list->view()->viewport()->setPalette(fieldColours);
     }
 
     // Every typed key goes through the name filter, so input methods (which

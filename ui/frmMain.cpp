@@ -173,10 +173,6 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
             refuseNamePaste();
         return true;
     }
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-        event->ignore();
-        return true;
     case QEvent::Drop:
         event->ignore();
         refuseNamePaste();
@@ -200,8 +196,11 @@ void FrmMain::showNameMenu(const QPoint& where)
 {
     QMenu* menu = ui.txtName->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own entry, found by its own (translated) text.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (action->text().startsWith(pasteText)) {
+            action->setObjectName(QStringLiteral("edit-paste"));
             action->disconnect();
             connect(action, &QAction::triggered, this, &FrmMain::refuseNamePaste);
         }

@@ -196,8 +196,10 @@ void FrmMain::showNameMenu(const QPoint& where)
 {
     QMenu* menu = ui.txtName->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own entry, found by its own (translated) text.
-    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    // Qt's own entry, found by its own text as Qt's translations give it.
+    static const char kQtLineEdit[] = "QLineEdit";
+    static const char kQtPaste[] = "&Paste";
+    const QString pasteText = QCoreApplication::translate(kQtLineEdit, kQtPaste);
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(pasteText)) {
             action->setObjectName(QStringLiteral("edit-paste"));

@@ -210,6 +210,8 @@ void TestSingleInstance::simultaneousStarts_data()
     QTest::newRow("no lock yet") << QByteArray("none");
     QTest::newRow("over an abandoned empty lock") << QByteArray();
     QTest::newRow("over another host's lock") << QByteArray("4242\nZOVuruZivizudeza\nanother-host.example\n");
+    // Each copy takes the lock in three folders, one after the other.
+    QTest::newRow("in three folders") << QByteArray("three folders");
 }
 
 void TestSingleInstance::simultaneousStarts()
@@ -217,14 +219,17 @@ void TestSingleInstance::simultaneousStarts()
     QFETCH(QByteArray, leftover);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copy.lock"));
-    if (leftover != "none")
+    QStringList paths{path};
+    if (leftover == "three folders")
+        paths << dir.filePath(QStringLiteral("cache/copy.lock")) << dir.filePath(QStringLiteral("config/copy.lock"));
+    else if (leftover != "none")
         writeFile(path, leftover, 60);
 
     constexpr int kCopies = 20;
     std::vector<std::unique_ptr<QProcess>> copies;
     for (int i = 0; i < kCopies; ++i) {
         copies.push_back(std::make_unique<QProcess>());
-        copies.back()->start(lockholderPath(), {path});
+        copies.back()->start(lockholderPath(), paths);
     }
     for (auto& copy : copies)
         QVERIFY(copy->waitForStarted(10000));

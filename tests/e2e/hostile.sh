@@ -131,7 +131,7 @@ stop "$first"
 
 # A lock naming a dead process here, beside what a takeover may leave in
 # place of its removal lock: the next start takes it over all the same, at once.
-dead_lock() { printf '2147483646\n%s\n%s\n' "$prog" "$(hostname)" > "$1"; aged "$1"; }
+dead_lock() { printf '2147483646\n%s\n%s\n' "$prog" "$(uname -n)" > "$1"; aged "$1"; }
 while read -r kind; do
   fresh_home; dead_lock "$lock"
   case $kind in

@@ -287,6 +287,12 @@ void TestExitScreen::referralChecks_data()
                                       << "Please Enter Your Friend's Name";
     QTest::newRow("friend name empty") << "Ann" << "ann@x.org" << "Hi" << "" << "bob@y.org"
                                        << "Please Enter Your Friend's Name";
+    // Each '&' travels as %26: some 150 KB of address, more than any one
+    // argument of a new program may hold, so the browser cannot be started.
+    QTest::newRow("an address too long to launch") << "Ann" << "ann@x.org" << QString(50000, u'&') << "Bob"
+                                                   << "bob@y.org"
+                                                   << "Your browser could not be opened with this recommendation. If "
+                                                      "your message is very long, please shorten it and try again.";
 }
 
 void TestExitScreen::referralChecks()

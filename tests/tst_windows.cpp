@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void composedNameText();
     void longPasteIsKeptWhole();
     void pastedNameIsNotFiltered();
+    void everyPasteIsRefused_data();
+    void everyPasteIsRefused();
     void validation_data();
     void validation();
     void windowLinks_data();
@@ -295,6 +298,8 @@ void TestWindows::longPasteIsKeptWhole()
     QCOMPARE(name->text(), text);
 }
 
+// Only the program's own code could call QLineEdit::paste(), and it does
+// not: every way the user pastes is refused (everyPasteIsRefused).
 void TestWindows::pastedNameIsNotFiltered()
 {
     FrmMain window;
@@ -302,6 +307,60 @@ void TestWindows::pastedNameIsNotFiltered()
     QGuiApplication::clipboard()->setText(QStringLiteral("Mr. Ed-2 é"));
     name->paste(); // what the field's context menu does
     QCOMPARE(name->text(), QStringLiteral("Mr. Ed-2 é"));
+}
+
+// Text that arrives whole, whichever way, is refused as Ctrl+V is: the name
+// keeps what was typed, and the user is told.
+void TestWindows::everyPasteIsRefused_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("shift+insert") << "shift+insert";
+    QTest::newRow("the paste key (F18)") << "paste key";
+    QTest::newRow("the context menu's paste") << "menu";
+    QTest::newRow("drag and drop") << "drop";
+}
+
+void TestWindows::everyPasteIsRefused()
+{
+    QFETCH(QString, way);
+
+    FrmMain window;
+    showActive(&window);
+    auto* name = child<QLineEdit>(&window, "txtName");
+    QTest::keyClicks(name, "ab");
+    const QString hostile = QStringLiteral("9;$(id)");
+    QGuiApplication::clipboard()->setText(hostile);
+
+    MessageAnswerer answerer;
+    if (way == u"shift+insert") {
+        QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"paste key") {
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Paste, QString(), Qt::NoModifier);
+    } else if (way == u"menu") {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(name, &request);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == u"edit-paste")
+                paste = action;
+        }
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    } else {
+        QMimeData data;
+        data.setText(hostile);
+        const QPoint at = name->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &drop);
+    }
+    QTRY_COMPARE(answerer.texts(), QStringList(QStringLiteral("Please Enter only Letters")));
+    QCOMPARE(name->text(), QStringLiteral("AB"));
 }
 
 void TestWindows::validation_data()

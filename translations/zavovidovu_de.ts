@@ -285,6 +285,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht in die Standardausgabe schreiben</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -374,6 +378,10 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Your browser could not be opened with this recommendation. If your message is very long, please shorten it and try again.</source>
+        <translation>Ihr Browser konnte mit dieser Empfehlung nicht geöffnet werden. Wenn Ihre Nachricht sehr lang ist, kürzen Sie sie bitte und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -158,9 +158,28 @@ public:
     }
 };
 
+// While a widget is being destroyed, its list of children holds empty places
+// for the children already gone (where QObject::findChild would follow them),
+// and focus can still move inside it: a closing drop-down list hands it back.
+QFocusFrame* findFrame(const QObject* parent)
+{
+    for (QObject* child : parent->children()) {
+        if (!child)
+            continue;
+        if (auto* frame = qobject_cast<QFocusFrame*>(child); frame && frame->objectName() == QLatin1String(kFrameName))
+            return frame;
+        if (QFocusFrame* frame = findFrame(child))
+            return frame;
+    }
+    return nullptr;
+}
+
 QFocusFrame* frameOf(QWidget* window, bool create)
 {
-    auto* frame = window->findChild<QFocusFrame*>(QLatin1String(kFrameName));
+    // A window being destroyed gets no mark.
+    if (window->children().contains(nullptr))
+        return nullptr;
+    auto* frame = findFrame(window);
     if (!frame && create) {
         frame = new QFocusFrame(window);
         frame->setObjectName(QLatin1String(kFrameName));

@@ -488,13 +488,21 @@ void menuKeys(QWidget* window, Qt::Key menu, Qt::Key entry)
     QTest::keyClick(popup, entry);
 }
 
-// Runs `steps` inside the next modal window's loop, then closes whatever modal
-// window is left; `ran` tells whether a modal window came at all.
+// Runs `steps` inside the next modal window's loop (waited for up to five
+// seconds), then closes whatever modal window is left; `ran` tells whether a
+// modal window came at all.
 void whileModal(QObject* context, bool& ran, std::function<void(QWidget* modal)> steps)
 {
     ran = false;
-    QTimer::singleShot(0, context, [&ran, steps] {
+    auto* poll = new QTimer(context);
+    poll->setInterval(10);
+    QDeadlineTimer deadline(5000);
+    QObject::connect(poll, &QTimer::timeout, context, [&ran, steps, poll, deadline] {
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        poll->deleteLater();
+        poll->stop();
         if (modal && QTest::qWaitForWindowActive(modal)) {
             ran = true;
             steps(modal);
@@ -502,6 +510,7 @@ void whileModal(QObject* context, bool& ran, std::function<void(QWidget* modal)>
         if (QWidget* left = QApplication::activeModalWidget())
             left->close();
     });
+    poll->start();
 }
 
 // The program reached in the given state: "input", "result" or "exit screen".
@@ -562,9 +571,10 @@ void TestApplication::compositorCloseUnderModal()
     bool ran = false;
     bool refused = false;
     whileModal(this, ran, [&](QWidget* dialog) {
+        const QStringList during = visibleWindows();
         window->windowHandle()->close();
         QCoreApplication::processEvents();
-        refused = window && window->isVisible() && dialog->isVisible() && visibleWindows() == before;
+        refused = window && window->isVisible() && dialog->isVisible() && visibleWindows() == during;
     });
     openModal(window, modal);
     QVERIFY(ran);

@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# End to end on a second Wayland compositor, sway (wlroots), headless, and on
+# an X11 window manager (openbox): what a real desktop does with the
+# program's windows. sway runs as an unprivileged user (it refuses root) in
+# a runtime folder of its own; a small client of this suite (input.c) gives
+# it one long-lived virtual keyboard and pointer; swaymsg reads its windows.
+#
+#   sway.sh <executable>
+#
+# Every wait is bounded; the script ends with a "N passed, N failed" line.
+exe=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+cat "$here/../lsan.supp" "$here/wayland-lsan.supp" > "$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0"
+
+main_title='VX Zavovidovu v1.0'
+box_title='VX Zavovidovu'
+
+# The keyboard and pointer client, built from the protocols' requests.
+if ! { wayland-scanner client-header "$here/virtual-input.xml" "$work/virtual-input-client.h" &&
+       wayland-scanner private-code "$here/virtual-input.xml" "$work/virtual-input.c" &&
+       cc -O1 -I"$work" -o "$work/input" "$here/input.c" "$work/virtual-input.c" -lwayland-client; } > "$work/cc.log" 2>&1; then
+  fail "the input client did not build: $(tail -n 3 "$work/cc.log")"; finish; exit
+fi
+
+# sway, as nobody when the suite runs as root, in a folder it owns.
+sway_dir=$work/sway
+mkdir -p "$sway_dir"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 711 "$work"
+  chown nobody:nogroup "$sway_dir"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+chmod 700 "$sway_dir"
+cat > "$work/sway.config" <<'CONFIG'
+xwayland disable
+output HEADLESS-1 resolution 1280x800 position 0 0
+CONFIG
+chmod 644 "$work/sway.config"
+"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$sway_dir" XDG_RUNTIME_DIR="$sway_dir" \
+  WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 \
+  sway -c "$work/sway.config" > "$work/sway.log" 2>&1 &
+pids+=($!)
+sway_socket() { ls "$sway_dir"/wayland-? 2>/dev/null | head -n 1; }
+ipc_socket() { ls "$sway_dir"/sway-ipc.*.sock 2>/dev/null | head -n 1; }
+if ! wait_until 15 test -n "$(sway_socket)" -a -n "$(ipc_socket)"; then
+  fail "sway did not start"; finish; exit
+fi
+export WAYLAND_DISPLAY=$(sway_socket) SWAYSOCK=$(ipc_socket)
+wait_until 10 swaymsg -t get_outputs || { fail "sway does not answer"; finish; exit; }
+
+coproc INPUT { exec "$work/input" 2> "$work/input.log"; }
+pids+=($INPUT_PID)
+input_ready=
+read -r -t 10 input_ready <&"${INPUT[0]}"
+[ "$input_ready" = ready ] || { fail "no virtual keyboard and pointer: $(cat "$work/input.log")"; finish; exit; }
+# send <command>…: each command to the client, each acknowledged in time.
+send() {
+  local command reply
+  for command in "$@"; do
+    echo "$command" >&"${INPUT[1]}"
+    read -r -t 5 reply <&"${INPUT[0]}" && [ "$reply" = ok ] || { echo "input client: no answer to $command"; return 1; }
+    sleep 0.05
+  done
+}
+# Linux input codes of the keys used here.
+KEY_ALT=56 KEY_CTRL=29 KEY_A=30 KEY_B=48 KEY_H=35 KEY_RETURN=28 KEY_F=33 KEY_X=45
+alt() { send "down $KEY_ALT" "tap $1" "up $KEY_ALT"; }
+key() { send "tap $1"; }
+
+# The program's views, one a line: con_id, width, height, x, y, focused,
+# place in the floating stack (higher is above), title.
+views() {
+  swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node, floating_rank):
+    if node.get("pid") and node.get("app_id", "").startswith("com.ruridez"):
+        r = node["rect"]
+        print(node["id"], r["width"], r["height"], r["x"], r["y"], int(node["focused"]), floating_rank.get(node["id"], -1), node.get("name") or "", sep="\t")
+    for i, child in enumerate(node.get("floating_nodes", [])):
+        floating_rank[child["id"]] = i
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child, floating_rank)
+walk(json.load(sys.stdin), {})'
+}
+count_titled() { views | awk -F'\t' -v t="$1" '$8 == t' | wc -l; }
+views_are() { [ "$(count_titled "$main_title")" -eq "$1" ] && [ "$(count_titled "$box_title")" -eq "$2" ]; }
+focused_id() { views | awk -F'\t' '$6 == 1 { print $1 }'; }
+newest_id() { views | awk -F'\t' -v t="$1" '$8 == t { print $1 }' | sort -n | tail -n 1; }
+oldest_id() { views | awk -F'\t' -v t="$1" '$8 == t { print $1 }' | sort -n | head -n 1; }
+field() { views | awk -F'\t' -v id="$1" -v f="$2" '$1 == id { print $f }'; }
+# The view on top of the floating stack is this one, and has the keyboard.
+on_top_focused() { [ "$(focused_id)" = "$1" ] && [ "$(field "$1" 7)" = "$(views | cut -f7 | sort -n | tail -n 1)" ]; }
+
+runs=0
+start_app() { # start_app: the program on sway, logging its protocol traffic; sets $app and $log
+  runs=$((runs + 1))
+  log=$work/app-$runs.log
+  env -u DISPLAY WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$exe" > "$log" 2>&1 &
+  app=$!
+  pids+=("$app")
+  wait_until 20 views_are 1 0 && wait_until 5 test -n "$(focused_id)"
+}
+# Ends the program through its exit screen, or kills it; true when it was still alive.
+stop_app() {
+  local was_alive=1
+  alive "$app" && was_alive=0
+  kill -9 "$app" 2>/dev/null; wait "$app" 2>/dev/null
+  wait_until 5 views_are 0 0
+  return $was_alive
+}
+# Types a name and asks for the reading; true when the result window comes.
+reading_comes() {
+  local before; before=$(newest_id "$main_title")
+  send "tap $KEY_H" && key $KEY_RETURN &&
+    wait_until 10 test "$(newest_id "$main_title")" != "$before" && views_are 1 0
+}
+
+# 1. A compositor's close of the window under a modal window: refused, as on
+#    X11; the modal window and its window stay, and the program answers.
+while read -r state modal; do
+  what="close of the $state window under $modal"
+  if ! start_app; then fail "$what: the program did not come up"; stop_app; continue; fi
+  if [ "$state" = result ]; then
+    reading_comes || { fail "$what: no result window"; stop_app; continue; }
+  fi
+  window=$(oldest_id "$main_title")
+  if [ "$modal" = About ]; then
+    alt $KEY_H && key $KEY_A
+    opened() { views_are 2 0; }
+  else
+    [ "$state" = input ] || { fail "$what: no message from this window"; stop_app; continue; }
+    key $KEY_RETURN # no name yet
+    opened() { views_are 1 1; }
+  fi
+  if ! wait_until 10 opened; then fail "$what: it did not open"; stop_app; continue; fi
+  before=$(views | cut -f1,8 | sort)
+  swaymsg "[con_id=$window] kill" > /dev/null
+  sleep 0.5
+  if ! alive "$app" || [ "$(views | cut -f1,8 | sort)" != "$before" ]; then
+    fail "$what: the windows changed: $(views | cut -f8 | tr '\n' ',')"; stop_app; continue
+  fi
+  key $KEY_RETURN # closes About or the message
+  if ! wait_until 10 views_are 1 0 || ! alive "$app"; then
+    fail "$what: the program did not survive closing the $modal"; stop_app; continue
+  fi
+  if [ "$state" = input ]; then
+    wait_until 5 test "$(focused_id)" = "$window" && reading_comes && answered=yes || answered=no
+  else
+    wait_until 5 test "$(focused_id)" = "$window" && alt $KEY_B &&
+      wait_until 10 test "$(oldest_id "$main_title")" != "$window" && answered=yes || answered=no
+  fi
+  if [ "$answered" = yes ] && stop_app; then
+    pass "$what: refused; the program answers afterwards"
+  else
+    fail "$what: the program no longer answers"
+    stop_app
+  fi
+done <<'ROWS'
+input About
+result About
+input message
+ROWS
+
+# 2. About is declared the child of its window, and after a click on that
+#    window it comes back above it with the keyboard.
+if start_app; then
+  window=$(oldest_id "$main_title")
+  from=$(wc -l < "$log")
+  alt $KEY_H && key $KEY_A
+  if wait_until 10 views_are 2 0; then
+    about=$(newest_id "$main_title")
+    if tail -n +"$from" "$log" | grep -qE ' -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)'; then
+      pass "About declares its window as parent (xdg_toplevel.set_parent)"
+    else
+      fail "About declares no parent"
+    fi
+    # A point of the window beside About.
+    x=$(( $(field "$window" 4) + 8 )) y=$(( $(field "$window" 5) + $(field "$window" 3) / 2 ))
+    send "move $x $y 1280 800" click
+    if wait_until 5 on_top_focused "$about"; then
+      key $KEY_RETURN
+      if wait_until 5 views_are 1 0 && alive "$app"; then
+        pass "after a click on its window About comes back on top with the keyboard"
+      else
+        fail "About did not take Return after coming back"
+      fi
+    else
+      fail "after a click on its window About stays behind it: $(views | cut -f1,6,7,8 | tr '\t\n' ' ;')"
+    fi
+  else
+    fail "About did not open"
+  fi
+  stop_app
+else
+  fail "the program did not come up"
+fi
+
+finish

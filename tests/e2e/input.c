@@ -1,6 +1,7 @@
 /* One long-lived virtual keyboard and pointer for a wlroots compositor (sway),
  * driven from standard input, one command a line:
  *   down <code> / up <code> / tap <code>   a key by its Linux input code
+ *   mods <mask>                            the modifiers held (Shift 1, Ctrl 4, Alt 8)
  *   move <x> <y> <width> <height>          the pointer to (x, y) of a layout that size
  *   click                                  the left button pressed and released
  * Each command is answered with "ok" once the compositor has received it.
@@ -105,6 +106,9 @@ int main(void)
             wl_display_roundtrip(display);
             zwlr_virtual_pointer_v1_button(pointer, now_ms(), left, WL_POINTER_BUTTON_STATE_RELEASED);
             zwlr_virtual_pointer_v1_frame(pointer);
+        } else if (sscanf(line, "mods %u", &code) == 1) {
+            /* The compositor takes held modifiers from this, not from the keys. */
+            zwp_virtual_keyboard_v1_modifiers(keyboard, code, 0, 0, 0);
         } else if (sscanf(line, "down %u", &code) == 1) {
             zwp_virtual_keyboard_v1_key(keyboard, now_ms(), code, WL_KEYBOARD_KEY_STATE_PRESSED);
         } else if (sscanf(line, "up %u", &code) == 1) {

@@ -45,7 +45,8 @@ chmod 644 "$work/sway.config"
 pids+=($!)
 sway_socket() { ls "$sway_dir"/wayland-? 2>/dev/null | head -n 1; }
 ipc_socket() { ls "$sway_dir"/sway-ipc.*.sock 2>/dev/null | head -n 1; }
-if ! wait_until 15 test -n "$(sway_socket)" -a -n "$(ipc_socket)"; then
+sockets_up() { [ -n "$(sway_socket)" ] && [ -n "$(ipc_socket)" ]; }
+if ! wait_until 15 sockets_up; then
   fail "sway did not start"; finish; exit
 fi
 export WAYLAND_DISPLAY=$(sway_socket) SWAYSOCK=$(ipc_socket)
@@ -67,18 +68,18 @@ send() {
 }
 # Linux input codes of the keys used here.
 KEY_ALT=56 KEY_CTRL=29 KEY_A=30 KEY_B=48 KEY_H=35 KEY_RETURN=28 KEY_F=33 KEY_X=45
-alt() { send "down $KEY_ALT" "tap $1" "up $KEY_ALT"; }
+alt() { send "down $KEY_ALT" "mods 8" "tap $1" "up $KEY_ALT" "mods 0"; }
 key() { send "tap $1"; }
 
 # The program's views, one a line: con_id, width, height, x, y, focused,
-# place in the floating stack (higher is above), title.
+# place in the floating stack (higher is above), title, urgent.
 views() {
   swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node, floating_rank):
     if node.get("pid") and node.get("app_id", "").startswith("com.ruridez"):
         r = node["rect"]
-        print(node["id"], r["width"], r["height"], r["x"], r["y"], int(node["focused"]), floating_rank.get(node["id"], -1), node.get("name") or "", sep="\t")
+        print(node["id"], r["width"], r["height"], r["x"], r["y"], int(node["focused"]), floating_rank.get(node["id"], -1), node.get("name") or "", int(node.get("urgent", False)), sep="\t")
     for i, child in enumerate(node.get("floating_nodes", [])):
         floating_rank[child["id"]] = i
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
@@ -91,6 +92,13 @@ focused_id() { views | awk -F'\t' '$6 == 1 { print $1 }'; }
 newest_id() { views | awk -F'\t' -v t="$1" '$8 == t { print $1 }' | sort -n | tail -n 1; }
 oldest_id() { views | awk -F'\t' -v t="$1" '$8 == t { print $1 }' | sort -n | head -n 1; }
 field() { views | awk -F'\t' -v id="$1" -v f="$2" '$1 == id { print $f }'; }
+# Checked afresh at each poll: field_is <con_id> <field> <value>,
+# focused_is <con_id>, newest_is_not <title> <con_id>.
+field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
+focused_is() { [ "$(focused_id)" = "$1" ]; }
+some_focused() { [ -n "$(focused_id)" ]; }
+newest_is_not() { [ "$(newest_id "$1")" != "$2" ]; }
+oldest_is_not() { [ "$(oldest_id "$1")" != "$2" ]; }
 # The view on top of the floating stack is this one, and has the keyboard.
 on_top_focused() { [ "$(focused_id)" = "$1" ] && [ "$(field "$1" 7)" = "$(views | cut -f7 | sort -n | tail -n 1)" ]; }
 
@@ -101,7 +109,7 @@ start_app() { # start_app: the program on sway, logging its protocol traffic; se
   env -u DISPLAY WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$exe" > "$log" 2>&1 &
   app=$!
   pids+=("$app")
-  wait_until 20 views_are 1 0 && wait_until 5 test -n "$(focused_id)"
+  wait_until 20 views_are 1 0 && wait_until 5 some_focused
 }
 # Ends the program through its exit screen, or kills it; true when it was still alive.
 stop_app() {
@@ -114,8 +122,8 @@ stop_app() {
 # Types a name and asks for the reading; true when the result window comes.
 reading_comes() {
   local before; before=$(newest_id "$main_title")
-  send "tap $KEY_H" && key $KEY_RETURN &&
-    wait_until 10 test "$(newest_id "$main_title")" != "$before" && views_are 1 0
+  send "tap $KEY_H" && alt $KEY_F && key $KEY_RETURN && # File, then its first entry
+    wait_until 10 newest_is_not "$main_title" "$before" && views_are 1 0
 }
 
 # 1. A compositor's close of the window under a modal window: refused, as on
@@ -132,7 +140,7 @@ while read -r state modal; do
     opened() { views_are 2 0; }
   else
     [ "$state" = input ] || { fail "$what: no message from this window"; stop_app; continue; }
-    key $KEY_RETURN # no name yet
+    alt $KEY_F && key $KEY_RETURN # the reading asked for with no name yet
     opened() { views_are 1 1; }
   fi
   if ! wait_until 10 opened; then fail "$what: it did not open"; stop_app; continue; fi
@@ -147,10 +155,10 @@ while read -r state modal; do
     fail "$what: the program did not survive closing the $modal"; stop_app; continue
   fi
   if [ "$state" = input ]; then
-    wait_until 5 test "$(focused_id)" = "$window" && reading_comes && answered=yes || answered=no
+    wait_until 5 focused_is "$window" && reading_comes && answered=yes || answered=no
   else
-    wait_until 5 test "$(focused_id)" = "$window" && alt $KEY_B &&
-      wait_until 10 test "$(oldest_id "$main_title")" != "$window" && answered=yes || answered=no
+    wait_until 5 focused_is "$window" && alt $KEY_B &&
+      wait_until 10 oldest_is_not "$main_title" "$window" && answered=yes || answered=no
   fi
   if [ "$answered" = yes ] && stop_app; then
     pass "$what: refused; the program answers afterwards"
@@ -164,38 +172,52 @@ result About
 input message
 ROWS
 
-# 2. About is declared the child of its window, and after a click on that
-#    window it comes back above it with the keyboard.
-if start_app; then
+# 2. About is declared the child of its window. sway 1.7 still raises a
+#    clicked window above its child; the program then asks sway to activate
+#    About. With sway's default "focus_on_window_activation urgent" About is
+#    marked urgent, and sway's focus command brings it back on top with the
+#    keyboard; with "smart" (or "focus") sway gives it the keyboard by itself,
+#    though it leaves it below. Either way it then takes the keyboard.
+while read -r activation; do
+  what="focus_on_window_activation $activation"
+  swaymsg "focus_on_window_activation $activation" > /dev/null
+  if ! start_app; then fail "$what: the program did not come up"; stop_app; continue; fi
   window=$(oldest_id "$main_title")
   from=$(wc -l < "$log")
   alt $KEY_H && key $KEY_A
-  if wait_until 10 views_are 2 0; then
-    about=$(newest_id "$main_title")
-    if tail -n +"$from" "$log" | grep -qE ' -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)'; then
-      pass "About declares its window as parent (xdg_toplevel.set_parent)"
+  if ! wait_until 10 views_are 2 0; then fail "$what: About did not open"; stop_app; continue; fi
+  about=$(newest_id "$main_title")
+  if tail -n +"$from" "$log" | grep -qE ' -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)'; then
+    pass "$what: About declares its window as parent (xdg_toplevel.set_parent)"
+  else
+    fail "$what: About declares no parent"
+  fi
+  # A point of the window beside About.
+  x=$(( $(field "$window" 4) + 8 )) y=$(( $(field "$window" 5) + $(field "$window" 3) / 2 ))
+  send "move $x $y 1280 800" click
+  if [ "$activation" = urgent ]; then
+    if wait_until 5 field_is "$about" 9 1; then
+      swaymsg '[urgent=latest] focus' > /dev/null
     else
-      fail "About declares no parent"
+      fail "$what: About was not marked urgent after a click on its window"
     fi
-    # A point of the window beside About.
-    x=$(( $(field "$window" 4) + 8 )) y=$(( $(field "$window" 5) + $(field "$window" 3) / 2 ))
-    send "move $x $y 1280 800" click
-    if wait_until 5 on_top_focused "$about"; then
-      key $KEY_RETURN
-      if wait_until 5 views_are 1 0 && alive "$app"; then
-        pass "after a click on its window About comes back on top with the keyboard"
-      else
-        fail "About did not take Return after coming back"
-      fi
+  fi
+  if [ "$activation" = urgent ]; then back() { on_top_focused "$about"; } else back() { focused_is "$about"; }; fi
+  if wait_until 5 back; then
+    key $KEY_RETURN
+    if wait_until 5 views_are 1 0 && alive "$app"; then
+      pass "$what: after a click on its window About comes back and takes the keyboard"
     else
-      fail "after a click on its window About stays behind it: $(views | cut -f1,6,7,8 | tr '\t\n' ' ;')"
+      fail "$what: About did not take Return once back"
     fi
   else
-    fail "About did not open"
+    grim "$work/about-behind-$activation.png" 2>/dev/null
+    fail "$what: after a click on its window About stays behind it: $(views | cut -f1,6,7,8,9 | tr '\t\n' ' ;')"
   fi
   stop_app
-else
-  fail "the program did not come up"
-fi
+done <<'ROWS'
+urgent
+smart
+ROWS
 
 finish

@@ -220,4 +220,89 @@ urgent
 smart
 ROWS
 
+# 3. X11 and openbox: the fixed-size windows offer no Maximize (the Motif
+#    hints Qt sets, and the actions openbox then allows), and no step of the
+#    navigation maps the next window while the one it replaces is mapped.
+stop_app >/dev/null
+start_xvfb
+export DISPLAY=$live_display
+openbox --sm-disable > "$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+if ! wait_until 10 wm_up; then fail "openbox did not start"; finish; exit; fi
+# Every window mapped or unmapped on the screen, in order: openbox's frames.
+xev -root -event substructure > "$work/xev.log" 2>&1 &
+pids+=($!)
+sleep 0.3
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$exe" > "$work/app-x11.log" 2>&1 &
+app=$!
+pids+=("$app")
+# The one window of the program with the title that has the focus.
+focused_window() { xdotool getwindowfocus; }
+titled_focus() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+# no_maximize <what>: the focused window offers no Maximize.
+no_maximize() {
+  local id hints actions functions decorations
+  id=$(focused_window)
+  hints=$(xprop -id "$id" _MOTIF_WM_HINTS)
+  actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+  # flags, functions, decorations…: Maximize is function 16 and decoration 64
+  # ("all", 1, would include it).
+  read -r functions decorations < <(echo "$hints" | sed -n 's/.*= *0x[0-9a-f]*, *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\),.*/\1 \2/p')
+  if [ -n "$functions" ] && [ $(( functions & 17 )) -eq 0 ] && [ $(( decorations & 65 )) -eq 0 ] &&
+     ! echo "$actions" | grep -q MAXIMIZE; then
+    pass "X11, openbox: the $1 offers no Maximize"
+  else
+    fail "X11, openbox: the $1 offers Maximize: $hints; $actions"
+  fi
+}
+xkeys() { xdotool key --delay 60 "$@"; sleep 0.2; }
+if wait_until 20 titled_focus "$main_title"; then
+  no_maximize "input window"
+  xkeys alt+h a
+  if wait_until 10 titled_focus "$main_title" && [ "$(xdotool search --name "^$main_title\$" | wc -l)" -ge 2 ]; then
+    no_maximize "About window"
+  else
+    fail "X11: About did not open"
+  fi
+  xkeys Escape
+  if wait_until 10 titled_focus "$main_title"; then
+    xkeys alt+f Return # the reading asked for with no name yet
+    if wait_until 10 titled_focus "$box_title"; then no_maximize "message box"; else fail "X11: no message"; fi
+    xkeys Return
+  fi
+  wait_until 10 titled_focus "$main_title"
+  sleep 0.3
+  xev_from=$(wc -l < "$work/xev.log")
+  xdotool type --delay 40 silver; xkeys alt+f Return
+  sleep 1
+  no_maximize "result window"
+  xkeys alt+b
+  sleep 1
+  xkeys alt+f x
+  if wait_until 10 titled_focus "$main_title"; then
+    sleep 0.5
+    no_maximize "exit screen"
+  else
+    fail "X11: no exit screen"
+  fi
+  # The most windows mapped at once during the reading, Back and Exit.
+  most=$(tail -n +"$xev_from" "$work/xev.log" | awk '
+    /^(MapNotify|UnmapNotify) event/ { kind = $1; getline;
+      if ($0 ~ /override NO/ || kind == "UnmapNotify") {
+        match($0, /window 0x[0-9a-f]+/); w = substr($0, RSTART + 7, RLENGTH - 7)
+        if (kind == "MapNotify") { mapped[w] = 1 } else { delete mapped[w] }
+        n = 0; for (k in mapped) n++; if (n > most) most = n } }
+    END { print most + 0 }')
+  if [ "$most" -eq 1 ]; then
+    pass "X11, openbox: one window of the program on screen at a time from reading to exit screen"
+  else
+    fail "X11, openbox: $most windows of the program on screen at once"
+  fi
+  xkeys Return
+  if wait_until 10 ended "$app"; then pass "X11: the exit screen ends the program"; else fail "X11: the program did not end"; fi
+else
+  fail "X11: no input window"
+fi
+
 finish

@@ -503,7 +503,9 @@ void whileModal(QObject* context, bool& ran, std::function<void(QWidget* modal)>
             return;
         poll->deleteLater();
         poll->stop();
-        if (modal && QTest::qWaitForWindowActive(modal)) {
+        // A dialog with a parent counts as active while its parent is: wait
+        // until it has the keyboard itself.
+        if (modal && QTest::qWaitFor([modal] { return QGuiApplication::focusWindow() == modal->windowHandle(); })) {
             ran = true;
             steps(modal);
         }

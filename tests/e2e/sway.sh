@@ -135,6 +135,7 @@ while read -r state modal; do
     reading_comes || { fail "$what: no result window"; stop_app; continue; }
   fi
   window=$(oldest_id "$main_title")
+  from=$(wc -l < "$log")
   if [ "$modal" = About ]; then
     alt $KEY_H && key $KEY_A
     opened() { views_are 2 0; }
@@ -144,6 +145,9 @@ while read -r state modal; do
     opened() { views_are 1 1; }
   fi
   if ! wait_until 10 opened; then fail "$what: it did not open"; stop_app; continue; fi
+  if ! tail -n +"$from" "$log" | grep -qE ' -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)'; then
+    fail "$what: the $modal declares no parent (xdg_toplevel.set_parent)"
+  fi
   before=$(views | cut -f1,8 | sort)
   swaymsg "[con_id=$window] kill" > /dev/null
   sleep 0.5

@@ -8,11 +8,11 @@
 #include <string>
 
 class FrmMain;
-class QWindow;
 class FrmDisplay;
 class FrmNagScreen2;
 class RandomSource;
 class SingleInstance;
+class QWindow;
 
 // The program's life, from start-up to the one way it ends, and the wiring
 // between windows that know nothing of each other.

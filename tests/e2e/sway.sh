@@ -102,6 +102,14 @@ oldest_is_not() { [ "$(oldest_id "$1")" != "$2" ]; }
 # The view on top of the floating stack is this one, and has the keyboard.
 on_top_focused() { [ "$(focused_id)" = "$1" ] && [ "$(field "$1" 7)" = "$(views | cut -f7 | sort -n | tail -n 1)" ]; }
 
+# A window opened after line <from> of the log declared a parent. The
+# protocol log comes from two threads and a request's arguments may land
+# apart from its name, so the name is looked for, and a nil parent refused.
+declares_parent_after() {
+  tail -n +"$1" "$log" | grep -qE 'xdg_toplevel@[0-9]+\.set_parent\(' &&
+    ! tail -n +"$1" "$log" | grep -q 'set_parent(nil)'
+}
+
 runs=0
 start_app() { # start_app: the program on sway, logging its protocol traffic; sets $app and $log
   runs=$((runs + 1))
@@ -145,7 +153,7 @@ while read -r state modal; do
     opened() { views_are 1 1; }
   fi
   if ! wait_until 10 opened; then fail "$what: it did not open"; stop_app; continue; fi
-  if ! tail -n +"$from" "$log" | grep -qE ' -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)'; then
+  if ! declares_parent_after "$from"; then
     fail "$what: the $modal declares no parent (xdg_toplevel.set_parent)"
   fi
   before=$(views | cut -f1,8 | sort)
@@ -191,7 +199,7 @@ while read -r activation; do
   alt $KEY_H && key $KEY_A
   if ! wait_until 10 views_are 2 0; then fail "$what: About did not open"; stop_app; continue; fi
   about=$(newest_id "$main_title")
-  if tail -n +"$from" "$log" | grep -qE ' -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)'; then
+  if declares_parent_after "$from"; then
     pass "$what: About declares its window as parent (xdg_toplevel.set_parent)"
   else
     fail "$what: About declares no parent"

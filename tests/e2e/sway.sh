@@ -105,9 +105,11 @@ on_top_focused() { [ "$(focused_id)" = "$1" ] && [ "$(field "$1" 7)" = "$(views 
 # A window opened after line <from> of the log declared a parent. The
 # protocol log comes from two threads and a request's arguments may land
 # apart from its name, so the name is looked for, and a nil parent refused.
+# (One awk over the file: grep -q at the end of a pipe would end it early.)
 declares_parent_after() {
-  tail -n +"$1" "$log" | grep -qE 'xdg_toplevel@[0-9]+\.set_parent\(' &&
-    ! tail -n +"$1" "$log" | grep -q 'set_parent(nil)'
+  awk -v from="$1" 'NR >= from && /xdg_toplevel@[0-9]+\.set_parent\(/ { named = 1 }
+                    NR >= from && /set_parent\(nil\)/ { nil = 1 }
+                    END { exit !(named && !nil) }' "$log"
 }
 
 runs=0
@@ -240,7 +242,7 @@ start_xvfb
 export DISPLAY=$live_display
 openbox --sm-disable > "$work/openbox.log" 2>&1 &
 pids+=($!)
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wm_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
 if ! wait_until 10 wm_up; then fail "openbox did not start"; finish; exit; fi
 # Every window mapped or unmapped on the screen, in order: openbox's frames.
 xev -root -event substructure > "$work/xev.log" 2>&1 &
@@ -262,7 +264,7 @@ no_maximize() {
   # ("all", 1, would include it).
   read -r functions decorations < <(echo "$hints" | sed -n 's/.*= *0x[0-9a-f]*, *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\),.*/\1 \2/p')
   if [ -n "$functions" ] && [ $(( functions & 17 )) -eq 0 ] && [ $(( decorations & 65 )) -eq 0 ] &&
-     ! echo "$actions" | grep -q MAXIMIZE; then
+     [[ $actions != *MAXIMIZE* ]]; then
     pass "X11, openbox: the $1 offers no Maximize"
   else
     fail "X11, openbox: the $1 offers Maximize: $hints; $actions"

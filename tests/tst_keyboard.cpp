@@ -414,7 +414,9 @@ void whileModal(QObject* context, std::function<void()> steps)
 {
     QTimer::singleShot(0, context, [steps] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && QTest::qWaitForWindowActive(modal))
+        // A dialog with a parent counts as active while its parent is: wait
+        // until it has the keyboard itself.
+        if (modal && QTest::qWaitFor([modal] { return QGuiApplication::focusWindow() == modal->windowHandle(); }))
             steps();
         if (QWidget* left = QApplication::activeModalWidget())
             left->close();

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 QStringList menuTexts(QMenu* menu)
@@ -86,6 +88,10 @@ private Q_SLOTS:
     void aboutWindow();
     void aboutClosesOnKey_data();
     void aboutClosesOnKey();
+    void noMaximize_data();
+    void noMaximize();
+    void noDragOutOfTexts_data();
+    void noDragOutOfTexts();
 };
 
 void TestWindows::inputWindowLayout()
@@ -610,3 +616,74 @@ void TestWindows::aboutClosesOnKey()
 
 QTEST_MAIN(TestWindows)
 #include "tst_windows.moc"
+
+void TestWindows::noMaximize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("input window") << "frmMain";
+    QTest::newRow("result window") << "frmDisplay";
+    QTest::newRow("About") << "frmAbout";
+}
+
+// Fixed-size windows offer no Maximize: without the hint neither Qt's own
+// title bar (Wayland) nor the Motif hints an X11 window manager reads carry it.
+// They keep Close, and the main windows Minimize.
+void TestWindows::noMaximize()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> w;
+    if (window == u"frmMain")
+        w = std::make_unique<FrmMain>();
+    else if (window == u"frmDisplay")
+        w = std::make_unique<FrmDisplay>();
+    else
+        w = std::make_unique<FrmAbout>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const Qt::WindowFlags flags = w->windowHandle()->flags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    if (window != u"frmAbout")
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+}
+
+void TestWindows::noDragOutOfTexts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("key words") << "txtKeywords";
+    QTest::newRow("description") << "txtDesc";
+}
+
+// Text selected in the two boxes cannot be dragged away: a press on the
+// selection starts a new selection instead of picking the old one up. What
+// the keyboard selects and copies stays as it is.
+void TestWindows::noDragOutOfTexts()
+{
+    QFETCH(QString, box);
+    FrmDisplay window;
+    const QString text = QStringLiteral("Practical, Hard Working, Materialistic, Detached, Dependable");
+    window.setKeyWords(text);
+    window.setDescription(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = child<QPlainTextEdit>(&window, box.toLatin1().constData());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(edit->textCursor().selectedText(), text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+    QWidget* viewport = edit->viewport();
+    const QPoint from = edit->cursorRect(QTextCursor(edit->document())).center() + QPoint(30, 0);
+    const QPoint to = from + QPoint(60, 0);
+    QVERIFY(viewport->rect().contains(from) && viewport->rect().contains(to));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int x = 5; x <= 60; x += 5)
+        QTest::mouseMove(viewport, from + QPoint(x, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    // A new selection from the press to the release, not the whole text carried off.
+    const QString selected = edit->textCursor().selectedText();
+    QVERIFY2(!selected.isEmpty() && selected != text && text.contains(selected), qPrintable(selected));
+}

@@ -117,6 +117,17 @@ void applyProgramAppearance(QApplication& app)
 
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
 {
+    // Nothing to maximize: without the hint neither Qt's own title bar on
+    // Wayland nor an X11 window manager (through the Motif hints) offers it.
+    // The flags are set before the window has a native window of its own.
+    Qt::WindowFlags flags = window->windowFlags();
+    if ((flags & Qt::WindowType_Mask) == Qt::Window && !flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+               | Qt::WindowCloseButtonHint;
+    flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
+    if (flags != window->windowFlags())
+        window->setWindowFlags(flags);
+
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         mainWindow->centralWidget()->setFixedSize(clientSize);
         mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);

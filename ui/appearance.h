@@ -14,7 +14,7 @@ class QPixmap;
 void applyProgramAppearance(QApplication& app);
 
 // Fixes a window's client area (below its menu bar, if any) at the given size
-// and centres the window on its screen.
+// and centres the window on its screen. A fixed-size window offers no Maximize.
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize);
 
 // Narrows the font of any caption or drop-down list of the window whose text

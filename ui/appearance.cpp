@@ -125,8 +125,15 @@ void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                | Qt::WindowCloseButtonHint;
     flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
-    if (flags != window->windowFlags())
-        window->setWindowFlags(flags);
+    // Before the native window exists the flags are simply recorded: setting
+    // them the usual way re-parents the window, which polishes it again with
+    // its style sheet and undoes the palettes set on its controls since.
+    if (flags != window->windowFlags()) {
+        if (window->testAttribute(Qt::WA_WState_Created))
+            window->setWindowFlags(flags);
+        else
+            window->overrideWindowFlags(flags);
+    }
 
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         mainWindow->centralWidget()->setFixedSize(clientSize);

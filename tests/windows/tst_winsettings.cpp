@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include <windows.h>
@@ -24,6 +25,14 @@ QString scrambled(const QString& plain)
     for (QChar& c : result)
         c = QChar(c.unicode() + 85);
     return result;
+}
+
+QString codes(std::initializer_list<char16_t> list)
+{
+    QString text;
+    for (const char16_t code : list)
+        text += QChar(code);
+    return text;
 }
 
 struct RegistryValue {
@@ -116,13 +125,13 @@ void TestWindowsSettings::codec_data()
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("encoded");
     QTest::addColumn<QString>("decoded");
-    const QString abc{QChar(184), QChar(183), QChar(182)};
+    const QString abc = codes({184, 183, 182});
     QTest::newRow("abc") << QStringLiteral("abc") << abc << QStringLiteral("abc");
     QTest::newRow("empty") << QString() << QString() << QString();
     // Codes above 170 cannot be raised by 85 within 0..255 and are dropped.
-    QTest::newRow("above 170 dropped") << QStringLiteral("a\u00ffb") << QString{QChar(183), QChar(182)}
+    QTest::newRow("above 170 dropped") << QStringLiteral("a\u00ffb") << codes({183, 182})
                                        << QStringLiteral("ab");
-    QTest::newRow("not Latin-1 dropped") << QStringLiteral("a\u20acb") << QString{QChar(183), QChar(182)}
+    QTest::newRow("not Latin-1 dropped") << QStringLiteral("a\u20acb") << codes({183, 182})
                                          << QStringLiteral("ab");
 }
 

@@ -11,7 +11,7 @@ set -uo pipefail
 build=$(readlink -f "$1")
 installer=$(readlink -f "$2")
 deploy=$(dirname "$installer")/ZOVuruZivizudeza
-main_site=$(sed -n 's/^ZV_MAIN_SITE_BASE:STRING=//p' "$build/CMakeCache.txt")
+product_site=$(sed -n 's/^ZV_PRODUCT_SITE_BASE:STRING=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 . "$(dirname "$0")/../e2e/common.sh"
@@ -116,13 +116,29 @@ start_app
 first=$app
 if wait_until 120 has_window "$main_title"; then pass "the installed program shows its input window"; else fail "no input window"; fi
 input=$(window "$main_title")
-settings_line() {
-  reg_query 'HKCU\Software\ZOVuruZivizudeza\Settings' | grep -F "    $(scramble Duration)    REG_SZ    $(scramble "$(date +%F)")"
+# `reg query` prints through the console's code page, which turns the
+# scrambled characters into question marks; it shows the layout, and
+# `reg export` (UTF-16) the exact characters.
+settings_key='HKCU\Software\ZOVuruZivizudeza'
+settings_layout() {
+  local query; query=$(reg_query "$settings_key" /s)
+  [ "$(grep -c 'REG_SZ' <<< "$query")" -eq 1 ] && grep -qxF 'HKEY_CURRENT_USER\Software\ZOVuruZivizudeza\Settings' <<< "$query" \
+    && ! grep -q Duration <<< "$query"
 }
-if wait_until 30 settings_line && ! reg_query 'HKCU\Software\ZOVuruZivizudeza' /s | grep -q Duration; then
-  pass "today's date reaches HKCU\\Software\\ZOVuruZivizudeza\\Settings, key and value scrambled"
+exported_settings() {
+  rm -f "$work/settings.reg"
+  timeout 60 wine reg export "$settings_key" "$(winepath -w "$work/settings.reg")" /y > /dev/null 2>&1
+  iconv -f UTF-16 -t UTF-8 "$work/settings.reg" 2>/dev/null | tr -d '\r'
+}
+if wait_until 30 settings_layout; then
+  pass "wine reg query: one text value under HKCU\\Software\\ZOVuruZivizudeza\\Settings, no plain key"
 else
-  fail "registry: $(reg_query 'HKCU\Software\ZOVuruZivizudeza' /s | od -c | head -n 12)"
+  fail "wine reg query: $(reg_query "$settings_key" /s)"
+fi
+if exported_settings | grep -qxF "\"$(scramble Duration)\"=\"$(scramble "$(date +%F)")\""; then
+  pass "wine reg export: today's date under Settings, key and value scrambled"
+else
+  fail "wine reg export: $(exported_settings | od -c | head -n 12)"
 fi
 if [ -f "$lock" ]; then pass "the lock is in %LOCALAPPDATA%"; else fail "no lock at $lock"; fi
 
@@ -146,9 +162,10 @@ else
 fi
 
 # 6. A link reaches Wine's browser launcher with the exact address.
+download=$product_site/download-zo-vuru-zivizudeza.html
 focus "$input"
-if menu "$first" h v && wait_until 30 test -s "$browser_log" && [ "$(cat "$browser_log")" = "$main_site" ]; then
-  pass "Help, Visit Us Online reaches winebrowser with $main_site"
+if menu "$first" h u && wait_until 30 test -s "$browser_log" && [ "$(cat "$browser_log")" = "$download" ]; then
+  pass "Help, Check for Software Update reaches winebrowser with $download"
 else
   fail "browser launcher got: $(cat "$browser_log" 2>/dev/null)"
 fi

@@ -4,7 +4,12 @@
 ; It installs for the current user only (no administrator rights) under
 ; %LOCALAPPDATA%\Programs, adds a Start-menu entry and an uninstaller that
 ; Windows lists under installed apps, and runs silently with /S.
-Unicode true
+; The program is 64-bit only, and so is its installer (which also lets it run
+; under a 64-bit-only Wine).
+Target amd64-unicode
+; The conventional name ends in "setup"; the manifest's execution level (user)
+; keeps Windows from treating it as an old installer that needs elevation.
+!pragma warning disable 9000
 !include "MUI2.nsh"
 
 !define PROGRAM "ZOVuruZivizudeza"

@@ -45,8 +45,11 @@ menu() {
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 clipboard_empty() { [ -z "$(clipboard)" ]; }
+# The content stays owned until another owner takes it (or the run ends), so an
+# empty clipboard afterwards is the program's doing.
 put_on_clipboard() {
-  printf '%s' "$1" | timeout 10 xclip -i -selection clipboard -loops 0 &
+  printf '%s' "$1" | timeout 600 xclip -i -selection clipboard -loops 0 &
+  pids+=($!)
   wait_until 10 clipboard_is "$1"
 }
 # The settings scramble: the text reversed, every code raised by 85.

@@ -4,12 +4,13 @@
 # and the installed program driven with real X input (xdotool). Run by
 # `scripts/windows --test`, never by the test command.
 #
-#   wine.sh <Windows build folder> <installer>
+#   wine.sh <Windows build folder> <installer> <Qt for Windows>
 #
 # Every wait is bounded; the script ends with a "N passed, N failed" line.
 set -uo pipefail
 build=$(readlink -f "$1")
 installer=$(readlink -f "$2")
+qt=$(readlink -f "$3")
 deploy=$(dirname "$installer")/ZOVuruZivizudeza
 product_site=$(sed -n 's/^ZV_PRODUCT_SITE_BASE:STRING=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -20,6 +21,7 @@ export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all \
        WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
 wine_cleanup() {
   local p
+  exec 2>/dev/null # no "Killed" notices
   for (( p=${#pids[@]}-1; p>=0; p-- )); do kill -9 "${pids[p]}" 2>/dev/null; done
   timeout 20 wineserver -k 2>/dev/null
   cleanup
@@ -61,6 +63,7 @@ export DISPLAY=$live_display
 xdotool mousemove 0 0 # the pointer away from every window
 
 # 1. A fresh prefix, kept alive by a persistent server for the whole run.
+mkdir -p "$WINEPREFIX"
 wineserver -p
 if timeout 300 wineboot -i > "$work/wineboot.log" 2>&1; then
   pass "a fresh Wine prefix ($(wine --version))"
@@ -68,17 +71,20 @@ else
   fail "wineboot did not finish"; finish; exit
 fi
 
-# 2. The Windows suites.
-export WINEPATH=$(winepath -w "$deploy") QT_PLUGIN_PATH=$(winepath -w "$deploy")
+# 2. The Windows suites, with the folder's DLLs and Qt's test library.
+export WINEPATH="$(winepath -w "$deploy");$(winepath -w "$qt/bin")" QT_PLUGIN_PATH=$(winepath -w "$deploy")
 for suite in tst_engine tst_winsettings tst_winsingleinstance; do
-  timeout 300 wine "$build/tests/windows/$suite.exe" > "$work/$suite.log" 2>&1
+  # Qt puts every Windows executable at the top of the build. Under Wine a
+  # test's console output is lost, so the results go to a file.
+  results=$work/$suite.txt
+  timeout 300 wine "$build/$suite.exe" -o "$(winepath -w "$results"),txt" > "$work/$suite.log" 2>&1
   status=$?
-  totals=$(tr -d '\r' < "$work/$suite.log" | grep '^Totals:')
+  totals=$(tr -d '\r' < "$results" 2>/dev/null | grep '^Totals:')
   if [ "$status" -eq 0 ] && [[ "$totals" =~ ^Totals:\ [1-9][0-9]*\ passed,\ 0\ failed ]]; then
     pass "$suite under Wine: ${totals#Totals: }"
   else
     fail "$suite under Wine: status $status, ${totals:-no totals}"
-    tr -d '\r' < "$work/$suite.log" | grep -E '^(FAIL|   Loc|   Actual|   Expected)' | head -n 20
+    tr -d '\r' < "$results" 2>/dev/null | grep -E '^(FAIL|   Loc|   Actual|   Expected)' | head -n 20
   fi
 done
 unset WINEPATH QT_PLUGIN_PATH

@@ -3,8 +3,9 @@
 #include "app/singleinstance.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QSysInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,10 +76,17 @@ void TestWindowsSingleInstance::deadHolderTakenOver()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("program.lock"));
+    // A process of this machine that has ended: this suite listing its tests.
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-functions")});
+    QVERIFY(ended.waitForStarted(30000));
+    const qint64 deadPid = ended.processId();
+    QVERIFY(ended.waitForFinished(30000));
     QFile leftover(path);
     QVERIFY(leftover.open(QIODevice::WriteOnly));
-    // QLockFile's own format, naming a process that does not exist here.
-    leftover.write("4000000000\nZOVuruZivizudeza\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    // QLockFile's own format, naming that process; on Windows QLockFile names
+    // the machine by %COMPUTERNAME%.
+    leftover.write(QByteArray::number(deadPid) + "\nZOVuruZivizudeza\n" + qgetenv("COMPUTERNAME") + '\n');
     leftover.close();
     SingleInstance instance(path);
     QCOMPARE(instance.claim(), SingleInstance::Claim::Ours);

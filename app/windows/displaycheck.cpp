@@ -6,3 +6,10 @@ bool reachDisplay()
 {
     return true;
 }
+
+// The same with the command line in view: Qt's -platform and -display
+// options mean nothing to the windows plugin.
+bool reachDisplay(int, char*[])
+{
+    return true;
+}

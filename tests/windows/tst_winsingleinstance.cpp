@@ -3,6 +3,7 @@
 #include "app/singleinstance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -65,7 +66,12 @@ void TestWindowsSingleInstance::secondHolderRefused()
     QCOMPARE(first->claim(), SingleInstance::Claim::Ours);
     QCOMPARE(first->claim(), SingleInstance::Claim::Ours); // asking again changes nothing
     SingleInstance second(path);
+    // A live copy's lock is known at once for what it is: the second copy
+    // is refused without waiting out its patience.
+    QElapsedTimer refusal;
+    refusal.start();
     QCOMPARE(second.claim(), SingleInstance::Claim::AnotherCopy);
+    QVERIFY2(refusal.elapsed() < 1000, qPrintable(QString::number(refusal.elapsed())));
     QVERIFY(second.lockPath().isEmpty());
     first.reset(); // the first copy ends
     QCOMPARE(second.claim(), SingleInstance::Claim::Ours);

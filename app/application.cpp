@@ -13,13 +13,19 @@
 #include "web/cobrand.h"
 #include "web/randomsource.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
 
 Application::Application(RandomSource& random, SingleInstance& instance, std::function<void()> updateReminder)
     : m_random(random)
     , m_instance(instance)
     , m_updateReminder(std::move(updateReminder))
 {
+    // A compositor may raise a window above the dialog it waits for (sway does
+    // when the window is clicked): the dialog is asked back to the front, so
+    // that the keyboard does not land in a window that takes nothing.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Application::bringModalBack);
 }
 
 Application::~Application()
@@ -29,6 +35,8 @@ Application::~Application()
     delete m_display;
     delete m_main;
     delete m_exitScreen;
+    for (const QPointer<QWidget>& window : std::as_const(m_retired))
+        delete window.data();
 }
 
 FrmMain* Application::inputWindow() const { return m_main; }
@@ -75,8 +83,9 @@ FrmMain* Application::input()
 {
     if (!m_main) {
         m_main = new FrmMain;
+        m_main->installEventFilter(this);
         connect(m_main, &FrmMain::calculateRequested, this, &Application::calculate);
-        connect(m_main, &FrmMain::aboutRequested, this, &Application::showAbout);
+        connect(m_main, &FrmMain::aboutRequested, this, [this] { showAbout(m_main); });
         connect(m_main, &FrmMain::closing, this, &Application::onInputClosing);
     }
     return m_main;
@@ -86,8 +95,9 @@ FrmDisplay* Application::result()
 {
     if (!m_display) {
         m_display = new FrmDisplay;
+        m_display->installEventFilter(this);
         connect(m_display, &FrmDisplay::backRequested, this, &Application::back);
-        connect(m_display, &FrmDisplay::aboutRequested, this, &Application::showAbout);
+        connect(m_display, &FrmDisplay::aboutRequested, this, [this] { showAbout(m_display); });
         connect(m_display, &FrmDisplay::closing, this, &Application::onResultClosing);
     }
     return m_display;
@@ -97,6 +107,7 @@ FrmNagScreen2* Application::exitScreen()
 {
     if (!m_exitScreen) {
         m_exitScreen = new FrmNagScreen2(m_random);
+        m_exitScreen->installEventFilter(this);
         connect(m_exitScreen, &FrmNagScreen2::exitRequested, this, &Application::CloseAllWindows);
     }
     return m_exitScreen;
@@ -119,8 +130,10 @@ void Application::calculate()
         display->setDescription(catalogueText(sign->description));
         display->setPicture(signPicture(sign->index));
     }
-    display->show();
+    // The input window goes before the result window comes: the two share a
+    // title, and a desktop that sees both at once numbers them ("<2>").
     m_main->hide();
+    display->show();
     exitScreen()->hide();
 }
 
@@ -128,45 +141,94 @@ void Application::back()
 {
     if (m_ending || !m_display)
         return;
-    input()->show();
     // Closing the result window would bring up the exit screen; Back only
-    // loads it and leaves the input window as the one visible window.
+    // loads it and leaves the input window as the one visible window. The
+    // result window goes first, so that no two windows of the same title
+    // are on screen at once.
     m_inBack = true;
     m_display->close();
     m_inBack = false;
+    input()->show();
     exitScreen()->hide();
 }
 
-void Application::showAbout()
+void Application::showAbout(QWidget* owner)
 {
     if (m_ending)
         return;
-    FrmAbout about;
-    about.exec();
+    // A child of its window: the desktop keeps it above that window and
+    // places it over it. Held by a guard, as the program's end may take the
+    // window, and the About window with it, while this one waits.
+    QPointer<FrmAbout> about = new FrmAbout(owner);
+    about->exec();
+    delete about.data();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    // While a modal window (About, a message) is open, the compositor's close
+    // request for a window it blocks is refused, as X11 window managers'
+    // requests already are: the window may not go while the modal window's
+    // loop, started from it, still runs. Only the program's end closes it then.
+    if (event->type() == QEvent::Close && !m_ending && QApplication::activeModalWidget()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::bringModalBack(QWindow* focused)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!focused || !modal || !modal->isVisible() || modal->windowHandle() == focused)
+        return;
+    const bool blocked = focused == windowOf(m_main) || focused == windowOf(m_display) || focused == windowOf(m_exitScreen);
+    if (!blocked)
+        return;
+    modal->raise();
+    modal->activateWindow();
+}
+
+QWindow* Application::windowOf(QWidget* window)
+{
+    return window ? window->windowHandle() : nullptr;
+}
+
+void Application::retire(QWidget* window)
+{
+    // While the program ends, a closed window may still have a modal loop
+    // (About, a message) on the stack below; it is deleted with this object.
+    if (m_ending)
+        m_retired.append(window);
+    else
+        window->deleteLater();
 }
 
 void Application::onInputClosing()
 {
     if (!m_ending) {
+        // Off the screen before the exit screen, which has the same title.
+        m_main->hide();
         exitScreen()->show();
         m_exitScreen->raise();
         m_exitScreen->activateWindow();
     }
     // The input window is unloaded: it goes once the closing is finished.
-    std::exchange(m_main, nullptr)->deleteLater();
+    retire(std::exchange(m_main, nullptr));
 }
 
 void Application::onResultClosing()
 {
     if (!m_ending) {
         FrmNagScreen2* farewell = exitScreen();
+        m_display->hide();
         if (!m_inBack) {
             farewell->show();
             farewell->raise();
             farewell->activateWindow();
         }
     }
-    std::exchange(m_display, nullptr)->deleteLater();
+    retire(std::exchange(m_display, nullptr));
 }
 
 void Application::CloseAllWindows()

@@ -12,6 +12,7 @@ class FrmDisplay;
 class FrmNagScreen2;
 class RandomSource;
 class SingleInstance;
+class QWindow;
 
 // The program's life, from start-up to the one way it ends, and the wiring
 // between windows that know nothing of each other.
@@ -40,7 +41,8 @@ public:
 
     void calculate();
     void back();
-    void showAbout();
+    // The About window, modal, as a child of the window it was asked from.
+    void showAbout(QWidget* owner);
 
     FrmMain* inputWindow() const;
     FrmDisplay* resultWindow() const;
@@ -52,6 +54,9 @@ Q_SIGNALS:
     // The program has closed its windows; the event loop should end now.
     void ended();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     FrmMain* input();
     FrmDisplay* result();
@@ -59,6 +64,9 @@ private:
     void CoBrand_Randomize();
     void onInputClosing();
     void onResultClosing();
+    void retire(QWidget* window);
+    void bringModalBack(QWindow* focused);
+    static QWindow* windowOf(QWidget* window);
 
     RandomSource& m_random;
     SingleInstance& m_instance;
@@ -74,4 +82,5 @@ private:
     bool m_ending = false;
     bool m_endAnnounced = false;
     QSet<QObject*> m_closed;
+    QList<QPointer<QWidget>> m_retired;
 };

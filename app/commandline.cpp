@@ -1,11 +1,18 @@
 #include "commandline.h"
 
+#include "translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -101,7 +108,22 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
     return {};
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[])
+int openNullOnClosedStandardStreams()
+{
+    int closed = 0;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        closed |= 1 << fd;
+        // The lowest free descriptor is this one: 0, 1 and 2 are filled in order.
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd)
+            ::close(opened);
+    }
+    return closed;
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[], int closedStreams)
 {
     // A window-less application object is enough to read the arguments and
     // needs no display; it is gone before QApplication comes.
@@ -109,12 +131,25 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     copy.push_back(nullptr);
     int count = argc;
     std::unique_ptr<QCoreApplication> reader;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
         reader = std::make_unique<QCoreApplication>(count, copy.data());
+        // Help and complaints in the user's language, Qt's own included.
+        installTranslations(*reader, QLocale());
+    }
 
     const CommandLineAnswer answer = readCommandLine(QCoreApplication::arguments());
-    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
-    std::fflush(stdout);
+    if (answer.standardOutput.isEmpty())
+        return answer.exitStatus;
+    errno = 0;
+    const bool written = (closedStreams & (1 << 1)) == 0
+        && std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0;
+    if (!written) {
+        const int error = (closedStreams & (1 << 1)) != 0 ? EBADF : (errno != 0 ? errno : EIO);
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(translated(QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output"))),
+                     std::strerror(error));
+        return 1;
+    }
     return answer.exitStatus;
 }

@@ -14,12 +14,44 @@ namespace {
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 
-// Connects as the xcb platform would, with the same library, and hangs up.
-bool x11Answers()
+// What the command line and the environment ask of Qt's platform: the
+// platform (-platform beats QT_QPA_PLATFORM, as in Qt) and the X11 display
+// (-display beats DISPLAY). `origin` says where each came from, for messages.
+struct DisplayRequest {
+    QByteArray platform;
+    QByteArray platformOrigin; // "QT_QPA_PLATFORM=..." or "-platform ..."
+    QByteArray x11Display;     // empty: $DISPLAY
+    bool x11DisplayGiven = false;
+};
+
+DisplayRequest readRequest(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    DisplayRequest request;
+    request.platform = qgetenv("QT_QPA_PLATFORM");
+    if (!request.platform.isEmpty())
+        request.platformOrigin = "QT_QPA_PLATFORM=" + request.platform;
+    // Qt reads its options with one dash or two, each followed by its value.
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray name(argv[i]);
+        if (name.startsWith("--"))
+            name.remove(0, 1);
+        if (name == "-platform") {
+            request.platform = argv[++i];
+            request.platformOrigin = "-platform " + request.platform;
+        } else if (name == "-display") {
+            request.x11Display = argv[++i];
+            request.x11DisplayGiven = true;
+        }
+    }
+    return request;
+}
+
+// Connects as the xcb platform would, with the same library, and hangs up.
+bool x11Answers(const DisplayRequest& request)
+{
+    if (!request.x11DisplayGiven && qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection = xcb_connect(request.x11DisplayGiven ? request.x11Display.constData() : nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;
@@ -39,58 +71,85 @@ bool waylandAnswers()
     return true;
 }
 
-// Says which of the display variables (and the platform asked for) led nowhere.
-void explain(bool x11, bool wayland, const QByteArray& platform)
+void suggestVirtualDisplay()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fputs("Start it from a desktop session, or under a virtual display: xvfb-run -a ZOVuruZivizudeza\n", stderr);
+}
+
+// Says which of the display variables and options (and the platform asked
+// for) led nowhere.
+void explain(bool x11, bool wayland, const DisplayRequest& request)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !request.x11DisplayGiven) {
         std::fputs("ZOVuruZivizudeza needs a display to show its windows, and none is set "
                    "(DISPLAY and WAYLAND_DISPLAY are empty).\n",
                    stderr);
     } else {
         QList<QByteArray> given;
-        if (x11 && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        if (x11 && request.x11DisplayGiven)
+            given << "-display " + request.x11Display;
+        else if (x11 && !qEnvironmentVariableIsEmpty("DISPLAY"))
             given << "DISPLAY=" + qgetenv("DISPLAY");
         if (wayland && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             given << "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
-        if (!platform.isEmpty())
-            given << "QT_QPA_PLATFORM=" + platform;
+        if (!request.platformOrigin.isEmpty())
+            given << request.platformOrigin;
         std::fprintf(stderr,
                      "ZOVuruZivizudeza cannot reach the display it was given (%s): "
                      "no display server answers there.\n",
                      given.join(", ").constData());
     }
-    std::fputs("Start it from a desktop session, or under a virtual display: xvfb-run -a ZOVuruZivizudeza\n", stderr);
+    suggestVirtualDisplay();
 }
 
 #endif
 
 } // namespace
 
-bool reachDisplay()
+bool reachDisplay() { return reachDisplay(0, nullptr); }
+
+bool reachDisplay(int argc, char* argv[])
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty()) {
+    const DisplayRequest request = readRequest(argc, argv);
+    if (!request.platform.isEmpty()) {
         // A list such as "wayland;xcb", each name possibly with ":options".
         bool x11 = false, wayland = false;
-        for (const QByteArray& entry : platform.split(';')) {
+        for (const QByteArray& entry : request.platform.split(';')) {
             const QByteArray name = entry.split(':').constFirst();
             if (name == "xcb")
                 x11 = true;
-            else if (name.startsWith("wayland"))
+            else if (name == "wayland" || name.startsWith("wayland-"))
                 wayland = true;
-            else if (!name.isEmpty())
-                return true; // offscreen, vnc and the like need no display server
+            else if (name == "offscreen" || name == "minimal" || name == "vnc")
+                return true; // these need no display server
+            else if (!name.isEmpty()) {
+                // Qt aborts on a platform it does not have, and the console
+                // platforms (eglfs, linuxfb) abort or crash without a screen
+                // of their own: this program's windows belong on a desktop.
+                std::fprintf(stderr,
+                             "ZOVuruZivizudeza cannot show its windows through the platform \"%s\" (%s): "
+                             "it runs on X11 (xcb) or Wayland.\n",
+                             name.constData(), request.platformOrigin.constData());
+                suggestVirtualDisplay();
+                return false;
+            }
         }
-        if ((x11 && x11Answers()) || (wayland && waylandAnswers()))
+        if ((x11 && x11Answers(request)) || (wayland && waylandAnswers()))
             return true;
-        explain(x11, wayland, platform);
+        explain(x11, wayland, request);
         return false;
     }
-    const bool x11 = x11Answers();
-    const bool wayland = waylandAnswers();
+    const bool x11 = x11Answers(request);
+    // A display named on the command line is the one wanted.
+    if (request.x11DisplayGiven && !x11) {
+        explain(true, false, request);
+        return false;
+    }
+    const bool wayland = !request.x11DisplayGiven && waylandAnswers();
     if (!x11 && !wayland) {
-        explain(true, true, {});
+        explain(true, true, request);
         return false;
     }
     // With only one answering, Qt must not try the other first: it would
@@ -98,6 +157,9 @@ bool reachDisplay()
     // spares them the dead display too.
     if (x11 != wayland)
         qputenv("QT_QPA_PLATFORM", x11 ? "xcb" : "wayland");
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
 #endif
     return true;
 }

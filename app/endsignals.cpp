@@ -45,8 +45,10 @@ EndSignals::EndSignals(QObject* parent)
 
 EndSignals::~EndSignals()
 {
+    // The program is ending by now: a further request to end is ignored,
+    // rather than cutting short what is left of the ending.
     struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = SIG_IGN;
     for (const int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
     delete m_notifier;

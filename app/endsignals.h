@@ -8,7 +8,8 @@ class QSocketNotifier;
 // or `kill`, SIGHUP from a closed terminal, SIGINT from Ctrl+C) into a Qt
 // signal on the UI thread, so the program ends the way its own Exit ends it:
 // windows closed, lock released, status 0. The handler only writes a byte to
-// a socket; everything else happens in the event loop.
+// a socket; everything else happens in the event loop. Once this object is
+// gone, the three signals are ignored: the program is ending anyway.
 class EndSignals : public QObject {
     Q_OBJECT
 

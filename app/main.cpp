@@ -21,15 +21,17 @@ namespace {
 // From start-up to the end of the program; the exit status.
 int runProgram()
 {
+    // Asked to end from outside, the program ends as its own Exit ends it.
+    // The handlers stay until after the lock is released (the objects below
+    // go first), so a second request cannot cut the ending short.
+    EndSignals endSignals;
     RandomSource random;
     SingleInstance instance;
     Application app(random, instance, [] {
         SettingsStore store;
-        UpdateReminder(store, QDate::currentDate(), QLocale(), askToCheckForUpdate);
+        UpdateReminder(store, QDate::currentDate(), QLocale(), updateQuestionAnswer);
     });
     QObject::connect(&app, &Application::ended, qApp, [] { QCoreApplication::exit(0); });
-    // Asked to end from outside, the program ends as its own Exit ends it.
-    EndSignals endSignals;
     LostWindows lostWindows;
     QObject::connect(&endSignals, &EndSignals::endRequested, &app, &Application::CloseAllWindows);
     QObject::connect(&lostWindows, &LostWindows::windowDestroyedOutside, &app, &Application::CloseAllWindows);
@@ -48,9 +50,10 @@ int runProgram()
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    const int closedStreams = openNullOnClosedStandardStreams();
+    if (const std::optional<int> status = answerCommandLine(argc, argv, closedStreams))
         return *status;
-    if (!reachDisplay())
+    if (!reachDisplay(argc, argv))
         return 1;
     repairTemporaryFolder();
     QApplication qtApp(argc, argv);

@@ -1,12 +1,15 @@
 #include "settingsstore.h"
 
 #include "lockfiles.h"
+#include "userfolders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QSaveFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -50,6 +53,47 @@ bool fileLockIsFree(const QString& settingsPath)
     return true;
 }
 
+// The file holds one short date. One far larger than that is no settings
+// file this program wrote, and QSettings would read it whole (gigabytes of
+// memory, seconds or minutes, or no start at all where memory is short), so
+// it is never read: it is moved aside, unread, and the store begins anew.
+// False where it cannot be moved: then the store stays closed.
+constexpr qint64 kLargestSettingsFile = 64 * 1024;
+
+bool setAsideIfHuge(const QString& path)
+{
+    const qint64 size = QFileInfo(path).size();
+    if (size <= kLargestSettingsFile)
+        return true;
+    const QString aside = path + QStringLiteral(".too-large");
+    QFile::remove(aside);
+    const bool moved = QFile::rename(path, aside);
+    if (moved) {
+        std::fprintf(stderr, "ZOVuruZivizudeza: the settings file %s is %lld bytes, far larger than its settings "
+                             "could be; it was not read, but set aside as %s.\n",
+                     qPrintable(path), static_cast<long long>(size), qPrintable(aside));
+    } else {
+        std::fprintf(stderr, "ZOVuruZivizudeza: the settings file %s is %lld bytes, far larger than its settings "
+                             "could be; it is neither read nor written.\n",
+                     qPrintable(path), static_cast<long long>(size));
+    }
+    return moved;
+}
+
+// QSettings reads a UTF-8 byte order mark as part of the first line, and
+// the section behind it would be lost; an editor may well have put one there.
+void dropByteOrderMark(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(3) != "\xEF\xBB\xBF")
+        return;
+    const QByteArray contents = file.readAll().mid(3);
+    file.close();
+    QSaveFile rewritten(path);
+    if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(contents) == contents.size())
+        rewritten.commit();
+}
+
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -60,11 +104,17 @@ SettingsStore::SettingsStore()
 SettingsStore::SettingsStore(const QString& filePath)
     : m_path(filePath)
 {
+    // No home folder at all: nothing is read, nothing written.
+    if (filePath.isEmpty())
+        return;
     // Opening a pipe would wait for a writer that never comes, and a device
     // or folder holds no settings.
     const QFileInfo existing(filePath);
     if (existing.exists() && !existing.isFile())
         return;
+    if (existing.exists() && !setAsideIfHuge(filePath))
+        return;
+    dropByteOrderMark(filePath);
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     m_settings->setFallbacksEnabled(false);
 }
@@ -74,8 +124,10 @@ SettingsStore::~SettingsStore() = default;
 QString SettingsStore::defaultFilePath()
 {
     const QString app = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app
-        + QLatin1Char('/') + app + QStringLiteral(".ini");
+    const QString config = userConfigFolder();
+    if (config.isEmpty())
+        return {};
+    return config + QLatin1Char('/') + app + QLatin1Char('/') + app + QStringLiteral(".ini");
 }
 
 QString SettingsStore::ReadSetting(const QString& key) const

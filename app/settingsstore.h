@@ -15,7 +15,8 @@ QString DecodeSetting(const QString& text);
 // The user's own settings file, section "Settings", keys and values scrambled.
 // Nothing here ever fails loudly: a missing, unreadable or broken file reads as
 // empty text, and a write that cannot be made is dropped. Nothing here waits
-// either: a pipe or device in the file's place is never opened, and a write
+// either: a pipe or device in the file's place is never opened, a file far
+// larger than any settings is set aside unread (said on stderr), and a write
 // whose file lock is held or cannot be made is not tried.
 class SettingsStore {
 public:
@@ -27,7 +28,8 @@ public:
     // True when the value is in the file afterwards.
     bool WriteSetting(const QString& key, const QString& value);
 
-    // ~/.config/<program>/<program>.ini, or under $XDG_CONFIG_HOME.
+    // ~/.config/<program>/<program>.ini, or under $XDG_CONFIG_HOME when that
+    // is an absolute path. Empty when the user has no home folder at all.
     static QString defaultFilePath();
 
 private:

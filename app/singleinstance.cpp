@@ -1,11 +1,11 @@
 #include "singleinstance.h"
 
 #include "lockfiles.h"
+#include "userfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -35,18 +35,25 @@ SingleInstance::SingleInstance(const QStringList& lockPaths)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() { release(); }
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    m_lastClaim = claimFirstUsable();
+    m_lastClaim = claimEveryUsable();
     return m_lastClaim;
 }
 
-SingleInstance::Claim SingleInstance::claimFirstUsable()
+void SingleInstance::release()
 {
-    if (m_lock && m_lock->isLocked())
+    while (!m_locks.empty())
+        m_locks.pop_back(); // QLockFile's destructor unlocks
+}
+
+SingleInstance::Claim SingleInstance::claimEveryUsable()
+{
+    if (!m_locks.empty() && m_locks.front()->isLocked())
         return Claim::Ours;
+    release();
     for (const QString& path : std::as_const(m_candidates)) {
         // A folder, a pipe or a device in the lock's place can never be a lock.
         const QFileInfo existing(path);
@@ -57,20 +64,21 @@ SingleInstance::Claim SingleInstance::claimFirstUsable()
         auto lock = std::make_unique<QLockFile>(path);
         switch (takeLock(*lock, kClaimPatience)) {
         case LockAttempt::Taken:
-            m_lock = std::move(lock);
-            return Claim::Ours;
+            m_locks.push_back(std::move(lock));
+            break;
         case LockAttempt::HeldByLiveCopy:
+            release();
             return Claim::AnotherCopy;
         case LockAttempt::Unusable:
             break;
         }
     }
-    return Claim::NoLock;
+    return m_locks.empty() ? Claim::NoLock : Claim::Ours;
 }
 
 QString SingleInstance::lockPath() const
 {
-    return m_lock && m_lock->isLocked() ? m_lock->fileName() : QString();
+    return !m_locks.empty() && m_locks.front()->isLocked() ? m_locks.front()->fileName() : QString();
 }
 
 QStringList SingleInstance::defaultLockPaths()
@@ -79,12 +87,10 @@ QStringList SingleInstance::defaultLockPaths()
     QStringList paths;
     // The runtime folder only as the session provides it: asked for one that
     // is missing, Qt would make one up under the temporary folder.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+    if (const QString runtime = userRuntimeFolder(); !runtime.isEmpty())
         paths << QDir(runtime).filePath(file);
-    for (const auto location : {QStandardPaths::GenericCacheLocation, QStandardPaths::GenericConfigLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (QDir::isAbsolutePath(folder))
+    for (const QString& folder : {userCacheFolder(), userConfigFolder()}) {
+        if (!folder.isEmpty())
             paths << QDir(folder).filePath(programName() + QLatin1Char('/') + file);
     }
     return paths;

@@ -5,11 +5,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // One running copy per user: the first copy holds a lock file for its whole
-// life. The lock lives in the user's runtime folder; where that folder is
-// missing or cannot hold it, in the user's cache folder, then in the config
-// folder. A lock whose holder is gone (killed, crashed, or a file that names
+// life, in every candidate folder that can hold one: the user's runtime
+// folder, the cache folder and the config folder. A later copy refuses as
+// soon as any of them is held, so one whose runtime folder was missing,
+// full or unwritable at its start, or was mended or removed since, still
+// finds the running copy. Locks are taken in that order and given back in
+// the reverse order, so of copies started at once exactly one holds them.
+// A lock whose holder is gone (killed, crashed, or a file that names
 // no live holder on this machine: empty, garbage, another host's) is stale
 // and taken over; a live holder, even a stopped one, refuses every later copy.
 class SingleInstance {
@@ -25,24 +30,26 @@ public:
     explicit SingleInstance(const QStringList& lockPaths);
     ~SingleInstance();
 
-    // Takes the lock at the first candidate that can hold one. Asking again
-    // once the lock is ours answers Ours.
+    // Takes the lock at every candidate that can hold one, or none when a
+    // live copy holds any of them. Asking again once the lock is ours
+    // answers Ours.
     Claim claim();
     bool anotherCopyIsRunning() { return claim() == Claim::AnotherCopy; }
 
     // What the last claim() answered.
     Claim lastClaim() const { return m_lastClaim; }
 
-    // Where the lock was taken; empty unless claim() answered Ours.
+    // The first place where the lock was taken; empty unless claim() answered Ours.
     QString lockPath() const;
 
     // The lock files tried, in order.
     static QStringList defaultLockPaths();
 
 private:
-    Claim claimFirstUsable();
+    Claim claimEveryUsable();
+    void release();
 
     QStringList m_candidates;
-    std::unique_ptr<QLockFile> m_lock;
+    std::vector<std::unique_ptr<QLockFile>> m_locks; // in the order taken
     Claim m_lastClaim = Claim::NoLock;
 };

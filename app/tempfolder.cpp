@@ -1,9 +1,10 @@
 #include "tempfolder.h"
 
+#include "userfolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -26,9 +27,11 @@ void repairTemporaryFolder()
         qputenv("TMPDIR", "/tmp");
         return;
     }
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/ZOVuruZivizudeza/tmp");
-    if (QDir::isAbsolutePath(own) && QDir().mkpath(own)) {
+    const QString cache = userCacheFolder();
+    if (cache.isEmpty())
+        return;
+    const QString own = cache + QStringLiteral("/ZOVuruZivizudeza/tmp");
+    if (QDir().mkpath(own)) {
         QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("TMPDIR", QFile::encodeName(own));
     }

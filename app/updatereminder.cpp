@@ -34,10 +34,12 @@ QDate readReminderDate(const QString& text, const QLocale& locale)
     return date.isValid() ? date : locale.toDate(text, reminderDateFormat(locale));
 }
 
-void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, const std::function<bool()>& askToCheck)
+void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale,
+                    const std::function<std::optional<bool>()>& askToCheck)
 {
     // A stored text that is no date (the locale changed, say) counts as none.
-    const QDate last = readReminderDate(store.ReadSetting(kDurationKey), locale);
+    const QString stored = store.ReadSetting(kDurationKey);
+    const QDate last = readReminderDate(stored, locale);
     if (!last.isValid()) {
         store.WriteSetting(kDurationKey, storedDateText(today));
         return;
@@ -45,19 +47,32 @@ void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, co
     const qint64 days = today.daysTo(last);
     if (days >= -kReminderIntervalDays && days <= kReminderIntervalDays)
         return;
-    // The new date is kept before the question is put: where it cannot be
-    // kept (a read-only folder, a full disk), the question would come back at
-    // every start, so it is not put at all.
-    if (!store.WriteSetting(kDurationKey, storedDateText(today)))
+    // Where the date cannot be kept (a read-only folder, a full disk), the
+    // question would come back at every start, so it is not put at all:
+    // writing the stored text back unchanged shows whether it can be.
+    if (!store.WriteSetting(kDurationKey, stored))
         return;
-    if (askToCheck())
+    const std::optional<bool> answer = askToCheck();
+    if (!answer)
+        return;
+    store.WriteSetting(kDurationKey, storedDateText(today));
+    if (*answer)
         OpenLink(Link::Download);
 }
 
+namespace {
+
+QString updateQuestion()
+{
+    return QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
+                                                         "Do you want to check for an update?");
+}
+
+} // namespace
+
+std::optional<bool> updateQuestionAnswer() { return askYesNoAnswer(nullptr, updateQuestion(), QMessageBox::Information); }
+
 bool askToCheckForUpdate()
 {
-    return askYesNo(nullptr,
-                    QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
-                                                                  "Do you want to check for an update?"),
-                    QMessageBox::Information);
+    return askYesNo(nullptr, updateQuestion(), QMessageBox::Information);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class SettingsStore;
 
@@ -19,10 +20,16 @@ QDate readReminderDate(const QString& text, const QLocale& locale);
 
 // At start-up, offers now and then to look for a newer version: when the last
 // reminder date lies 15 or more days from today, either way, `askToCheck` puts
-// the question and the download page opens after Yes. The first start, and a
-// stored text that is no date, just store today's date. Where today's date
-// cannot be stored, the question is not put, so it never comes at every start.
-void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale, const std::function<bool()>& askToCheck);
+// the question and the download page opens after Yes. Today's date is stored
+// once the question is answered; a question left without an answer (closed,
+// or the program ended meanwhile) comes again at the next start. The first
+// start, and a stored text that is no date, just store today's date. Where
+// the store cannot be written, the question is not put, so that it never
+// comes at every start.
+void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale,
+                    const std::function<std::optional<bool>()>& askToCheck);
 
 // The question as the user sees it, with Yes as the default answer.
 bool askToCheckForUpdate();
+// The same, telling no answer at all (nothing) from No (false).
+std::optional<bool> updateQuestionAnswer();

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // One started program, with its own lock file and a scripted generator.
@@ -83,6 +85,11 @@ private Q_SLOTS:
     void closeAllWindows_data();
     void closeAllWindows();
     void aboutReturnsToSameWindow();
+    void compositorCloseUnderModal_data();
+    void compositorCloseUnderModal();
+    void endUnderAbout_data();
+    void endUnderAbout();
+    void oneWindowOfATitleAtATime();
 };
 
 void TestApplication::init()
@@ -451,7 +458,9 @@ void TestApplication::aboutReturnsToSameWindow()
     bool sawAbout = false;
     QTimer::singleShot(0, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        sawAbout = modal && modal->objectName() == u"frmAbout" && !modal->parentWidget();
+        // A child of the window it was opened from, so that the desktop keeps it above that window.
+        sawAbout = modal && modal->objectName() == u"frmAbout" && modal->parentWidget() == result
+            && modal->windowHandle()->transientParent() == result->windowHandle();
         UrlCatcher catcher;
         QTest::mouseClick(child(modal, "lblHomePage"), Qt::LeftButton);
         sawAbout = sawAbout && modal->isVisible() && catcher.urls.size() == 1;
@@ -462,6 +471,214 @@ void TestApplication::aboutReturnsToSameWindow()
     QCOMPARE(visibleWindows(), QStringList({"frmDisplay"}));
     QCOMPARE(p.app.resultWindow(), result);
     QCOMPARE(textOf(result, "txtDesc"), before);
+}
+
+namespace {
+
+// Opens a menu of the window with Alt and its letter and picks an entry by its
+// letter, as the keyboard would: the entry's action then runs from inside the
+// menu's own key handling.
+void menuKeys(QWidget* window, Qt::Key menu, Qt::Key entry)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget(), menu, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY2(popup, "the menu did not open");
+    QTest::keyClick(popup, entry);
+}
+
+// Runs `steps` inside the next modal window's loop (waited for up to five
+// seconds), then closes whatever modal window is left; `ran` tells whether a
+// modal window came at all.
+void whileModal(QObject* context, bool& ran, std::function<void(QWidget* modal)> steps)
+{
+    ran = false;
+    auto* poll = new QTimer(context);
+    poll->setInterval(10);
+    QDeadlineTimer deadline(5000);
+    QObject::connect(poll, &QTimer::timeout, context, [&ran, steps, poll, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        // A dialog with a parent counts as active while its parent is: wait
+        // until it has the keyboard itself.
+        if (modal && QTest::qWaitFor([modal] { return QGuiApplication::focusWindow() == modal->windowHandle(); })) {
+            ran = true;
+            steps(modal);
+        }
+        if (QWidget* left = QApplication::activeModalWidget())
+            left->close();
+    });
+    poll->start();
+}
+
+// The program reached in the given state: "input", "result" or "exit screen".
+QWidget* reach(Program& p, const QString& state)
+{
+    if (state == u"result") {
+        p.enter(QStringLiteral("A"), 0, 1, 1901);
+        p.app.calculate();
+        return p.app.resultWindow();
+    }
+    if (state == u"exit screen") {
+        p.input()->close();
+        return p.app.loadedExitScreen();
+    }
+    return p.input();
+}
+
+// Opens a modal window from `window` the way the user would: "about" by the
+// Help menu's keys, "message" by a press that the window answers with one.
+void openModal(QWidget* window, const QString& how)
+{
+    if (how == u"about")
+        menuKeys(window, Qt::Key_H, Qt::Key_A);
+    else if (window->objectName() == u"frmMain")
+        QTest::mouseClick(child(window, "cmdCalculate"), Qt::LeftButton); // no name yet
+    else
+        QTest::mouseClick(child(window, "cmdSubmit"), Qt::LeftButton); // empty form
+}
+
+} // namespace
+
+void TestApplication::compositorCloseUnderModal_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("modal");
+    QTest::newRow("input window, About") << "input" << "about";
+    QTest::newRow("result window, About") << "result" << "about";
+    QTest::newRow("input window, message") << "input" << "message";
+    QTest::newRow("exit screen, refer-a-friend message") << "exit screen" << "message";
+}
+
+// A compositor asks a window to close (Alt+F4, a kill from the window list)
+// while a modal window opened from it still waits. Qt's Wayland plugin hands
+// that request straight to the window, past the modal block that X11's
+// requests meet: the same path as QWindow::close() here. The close is refused
+// as on X11; the window must survive the modal loop and answer afterwards.
+void TestApplication::compositorCloseUnderModal()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, modal);
+    Program p;
+    QVERIFY(p.app.start());
+    QSignalSpy ended(&p.app, &Application::ended);
+    QPointer<QWidget> window = reach(p, state);
+    QVERIFY(window);
+    const QStringList before = visibleWindows();
+
+    bool ran = false;
+    bool refused = false;
+    whileModal(this, ran, [&](QWidget* dialog) {
+        const QStringList during = visibleWindows();
+        window->windowHandle()->close();
+        QCoreApplication::processEvents();
+        refused = window && window->isVisible() && dialog->isVisible() && visibleWindows() == during;
+    });
+    openModal(window, modal);
+    QVERIFY(ran);
+    QVERIFY(refused);
+    QVERIFY(window);
+    QCOMPARE(ended.size(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(visibleWindows(), before);
+
+    // The window still answers.
+    if (state == u"input") {
+        p.enter(QStringLiteral("A"), 0, 1, 1901);
+        QTest::mouseClick(child(window, "cmdCalculate"), Qt::LeftButton);
+        QCOMPARE(visibleWindows(), QStringList({"frmDisplay"}));
+    } else if (state == u"result") {
+        QTest::mouseClick(child(window, "cmdBack"), Qt::LeftButton);
+        QCOMPARE(visibleWindows(), QStringList({"frmMain"}));
+    } else {
+        QTest::mouseClick(child(window, "cmdClose"), Qt::LeftButton);
+        QCOMPARE(ended.size(), 1);
+    }
+}
+
+void TestApplication::endUnderAbout_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("input window") << "input";
+    QTest::newRow("result window") << "result";
+}
+
+// The program is told to end (a signal, a window destroyed from outside)
+// while About waits, opened from a window's menu: every window closes, but
+// none may be deleted while About's loop, started from its menu, still runs.
+void TestApplication::endUnderAbout()
+{
+    QFETCH(QString, state);
+    Program p;
+    QVERIFY(p.app.start());
+    QSignalSpy ended(&p.app, &Application::ended);
+    QPointer<QWidget> window = reach(p, state);
+    bool ran = false;
+    bool keptDuringLoop = false;
+    whileModal(this, ran, [&](QWidget* dialog) {
+        p.app.CloseAllWindows();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        keptDuringLoop = window && !window->isVisible();
+        dialog->close();
+    });
+    openModal(window, QStringLiteral("about"));
+    QVERIFY(ran);
+    QVERIFY(keptDuringLoop);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(visibleWindows(), QStringList());
+}
+
+// Every window but the message boxes carries the program's title with its
+// version; a desktop that sees two such windows at once numbers them
+// ("<2>"). No step of the program's navigation shows the next window while
+// the one it replaces is still on screen.
+void TestApplication::oneWindowOfATitleAtATime()
+{
+    const QString title = QStringLiteral("VX Zavovidovu v1.0");
+    int most = 0;
+    struct Watcher : QObject {
+        QString title;
+        int* most = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+                int shown = 0;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    shown += w->isVisible() && w->windowTitle() == title;
+                *most = std::max(*most, shown);
+            }
+            return false;
+        }
+    } watcher;
+    watcher.title = title;
+    watcher.most = &most;
+    qApp->installEventFilter(&watcher);
+
+    {
+        Program p;
+        QVERIFY(p.app.start());
+        p.enter(QStringLiteral("A"), 0, 1, 1901);
+        p.app.calculate(); // input → result
+        p.app.back(); // result → input
+        p.app.calculate();
+        p.app.resultWindow()->close(); // result → exit screen
+        QCOMPARE(visibleWindows(), QStringList({"frmNagScreen2"}));
+        p.app.CloseAllWindows();
+    }
+    {
+        Program p;
+        QVERIFY(p.app.start());
+        p.input()->close(); // input → exit screen
+        QCOMPARE(visibleWindows(), QStringList({"frmNagScreen2"}));
+        p.app.CloseAllWindows();
+    }
+    qApp->removeEventFilter(&watcher);
+    QCOMPARE(most, 1);
 }
 
 QTEST_MAIN(TestApplication)

@@ -12,12 +12,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleTextInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -99,6 +101,43 @@ bool comboFits(QComboBox* list)
             return false;
     }
     return true;
+}
+
+// Where a caption's text lies in the window's client area, as the label draws it.
+QRect textExtent(const QLabel* label, const QWidget* client)
+{
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect drawn = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    return drawn.translated(label->mapTo(client, QPoint()));
+}
+
+// The least room left between the left and the right edge of each window's
+// client area and what the window shows there, by the window's name: the
+// captions' texts, the fields, lists, buttons and pictures (not the frames,
+// which may run to the edges).
+QHash<QString, QPair<int, int>> layoutMargins(const std::vector<std::unique_ptr<QWidget>>& windows)
+{
+    QHash<QString, QPair<int, int>> margins;
+    for (const auto& window : windows) {
+        const auto* mainWindow = qobject_cast<QMainWindow*>(window.get());
+        const QWidget* client = mainWindow ? mainWindow->centralWidget() : window.get();
+        QPair<int, int> least(client->width(), client->width());
+        const auto take = [&](const QRect& shown) {
+            least.first = std::min(least.first, shown.left());
+            least.second = std::min(least.second, client->width() - 1 - shown.right());
+        };
+        for (QWidget* w : client->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window.get()) || w->objectName().startsWith(u"qt_"))
+                continue;
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && !label->text().isEmpty())
+                take(textExtent(label, client));
+            else if (w->focusPolicy() != Qt::NoFocus || (label && !label->pixmap().isNull()))
+                take(QRect(w->mapTo(client, QPoint()), w->size()));
+        }
+        margins.insert(window->objectName(), least);
+    }
+    return margins;
 }
 
 // While alive, the program speaks the given language (English: as written).
@@ -194,6 +233,7 @@ void TestDesktop::everyFocusableControlHasAName()
     QCOMPARE(accessibleOf(windows[1].get(), "picSunSign")->text(QAccessible::Name), QStringLiteral("Leo"));
     QCOMPARE(accessibleOf(windows[3].get(), "txtFriendEmail")->text(QAccessible::Name),
              QStringLiteral("Friend's Email Address"));
+    QCOMPARE(accessibleOf(windows[3].get(), "Picture1")->text(QAccessible::Name), QStringLiteral("Program icon"));
 }
 
 void TestDesktop::readingIsReadable()
@@ -242,7 +282,7 @@ void TestDesktop::rebuiltWindowsReuseCachedDrawing()
 void TestDesktop::coloursSurviveADarkTheme()
 {
     const QPalette before = qApp->palette();
-    qApp->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A dark desktop palette reaching the program, which keeps its own style.
     qApp->setPalette(darkPalette());
 
     ScriptedRandom random;
@@ -276,12 +316,52 @@ void TestDesktop::coloursSurviveADarkTheme()
                  qPrintable(QStringLiteral("%1.%2 is %3").arg(window->objectName(), QLatin1String(s.control),
                                                               shot.pixelColor(at).name())));
     }
-    // The drop-down lists are drawn by the style with a slight shine over their field colour.
-    {
-        QWidget* month = windows[0]->findChild<QWidget*>(QStringLiteral("cboMonth"));
-        const QColor seen = month->grab().toImage().pixelColor(QPoint(70, 10) * month->devicePixelRatio());
-        QVERIFY2(qAbs(seen.red() - 255) <= 6 && qAbs(seen.green() - 255) <= 6 && qAbs(seen.blue() - 192) <= 48,
-                 qPrintable(seen.name()));
+    // The drop-down lists, closed and open: the field colour with olive text.
+    const auto mostCommon = [](const QImage& image) {
+        QHash<QRgb, int> count;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++count[image.pixel(x, y)];
+        QRgb most = 0;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > count.value(most))
+                most = it.key();
+        return QColor::fromRgb(most);
+    };
+    const auto holds = [](const QImage& image, const QColor& colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    for (const char* name : {"cboMonth", "cboDate", "cboYear"}) {
+        auto* list = windows[0]->findChild<QComboBox*>(QLatin1String(name));
+        const QImage closed = list->grab().toImage();
+        const qreal ratio = closed.devicePixelRatio();
+        // Inside the one-pixel edge, clear of the text: the corners of the field.
+        for (const QPoint at : {QPoint(2, 2), QPoint(2, list->height() - 3)}) {
+            QVERIFY2(closed.pixelColor(at * ratio) == field,
+                     qPrintable(QStringLiteral("%1 closed at %2,%3: %4")
+                                    .arg(QLatin1String(name))
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(closed.pixelColor(at * ratio).name())));
+        }
+        QCOMPARE(mostCommon(closed), field);
+        QVERIFY2(holds(closed, olive), name);
+
+        list->showPopup();
+        QWidget* open = list->view()->viewport();
+        QVERIFY(QTest::qWaitForWindowExposed(open->window()));
+        const QImage entries = open->grab().toImage();
+        list->hidePopup();
+        // No control of the closed list keeps the keyboard focus.
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == open->window())
+            focus->clearFocus();
+        QVERIFY2(mostCommon(entries) == field,
+                 qPrintable(QStringLiteral("%1 open: %2").arg(QLatin1String(name), mostCommon(entries).name())));
+        QVERIFY2(holds(entries, olive), name);
     }
     // Captions keep their own colours: some of their pixels are exactly that colour.
     const auto hasColour = [](QWidget* window, const char* control, const QColor& colour) {
@@ -307,6 +387,11 @@ void TestDesktop::noTextIsCutOff_data() { addLanguageRows(); }
 void TestDesktop::noTextIsCutOff()
 {
     QFETCH(QString, language);
+    QHash<QString, QPair<int, int>> english;
+    {
+        ScriptedRandom asWritten;
+        english = layoutMargins(allWindows(asWritten, *zv::lookupSign("Taurus")));
+    }
     const Speaking speaking(language);
     ScriptedRandom random;
     // The longest colour text and description.
@@ -340,6 +425,30 @@ void TestDesktop::noTextIsCutOff()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
+
+    // No caption's text comes closer to the left or right edge of its window
+    // than the English layout of that window does.
+    QStringList crowded;
+    for (const auto& window : windows) {
+        const auto* mainWindow = qobject_cast<QMainWindow*>(window.get());
+        const QWidget* client = mainWindow ? mainWindow->centralWidget() : window.get();
+        const QPair<int, int> kept = english.value(window->objectName());
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(window.get()))
+                continue;
+            const QRect text = textExtent(label, client);
+            const int left = text.left();
+            const int right = client->width() - 1 - text.right();
+            if (left < kept.first || right < kept.second)
+                crowded << QStringLiteral("%1.%2 (%3 and %4 pixels from the edges, English %5 and %6)")
+                               .arg(window->objectName(), label->objectName())
+                               .arg(left)
+                               .arg(right)
+                               .arg(kept.first)
+                               .arg(kept.second);
+        }
+    }
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(u", ")));
 }
 
 void TestDesktop::accessKeysAreUnique_data() { addLanguageRows(); }

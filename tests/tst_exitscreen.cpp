@@ -153,11 +153,11 @@ void TestExitScreen::tabOrder()
     showActive(&screen);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdClose"));
     QStringList walk;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walk << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(walk, QStringList({"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
+    QCOMPARE(walk, QStringList({"Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
                                 "txtMessage", "lblGoToHome", "cmdClose"}));
 }
 
@@ -287,6 +287,12 @@ void TestExitScreen::referralChecks_data()
                                       << "Please Enter Your Friend's Name";
     QTest::newRow("friend name empty") << "Ann" << "ann@x.org" << "Hi" << "" << "bob@y.org"
                                        << "Please Enter Your Friend's Name";
+    // Each '&' travels as %26: some 150 KB of address, more than any one
+    // argument of a new program may hold, so the browser cannot be started.
+    QTest::newRow("an address too long to launch") << "Ann" << "ann@x.org" << QString(50000, u'&') << "Bob"
+                                                   << "bob@y.org"
+                                                   << "Your browser could not be opened with this recommendation. If "
+                                                      "your message is very long, please shorten it and try again.";
 }
 
 void TestExitScreen::referralChecks()

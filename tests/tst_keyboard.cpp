@@ -127,6 +127,71 @@ QList<double> markedSides(const QImage& focused, const QImage& unfocused, const 
             along(box.top(), box.bottom(), [&](int y) { return band(box.right(), y, 1, 0); })};
 }
 
+// The share of each side of `box` (top, bottom, left, right) along which the
+// mark stands out from what lies next to it. Across the side, the mark is the
+// run of pixels that changed between the two pictures; some colour of it must
+// reach 3:1 against the pixel just outside the run (the ground around the
+// control), and some against the pixel just inside it (the control itself).
+// Beyond the picture's edge there is no ground to stand out from.
+QList<double> contrastingSides(const QImage& focused, const QImage& unfocused, const QRect& box, int reach)
+{
+    const QRect picture(QPoint(), focused.size());
+    const auto standsOut = [&](QPoint edge, QPoint inward) {
+        int outermost = reach + 1;
+        int innermost = -reach - 1;
+        for (int d = -reach; d <= reach; ++d) {
+            const QPoint at = edge + inward * d;
+            if (picture.contains(at) && focused.pixel(at) != unfocused.pixel(at)) {
+                outermost = std::min(outermost, d);
+                innermost = std::max(innermost, d);
+            }
+        }
+        if (outermost > innermost)
+            return false;
+        // Some colour of the mark stands out from the pixel beside it.
+        const auto against = [&](int next) {
+            const QPoint beside = edge + inward * next;
+            if (!picture.contains(beside))
+                return true;
+            for (int d = outermost; d <= innermost; ++d) {
+                if (contrast(focused.pixelColor(edge + inward * d), focused.pixelColor(beside)) >= 3.0)
+                    return true;
+            }
+            return false;
+        };
+        return against(outermost - 1) && against(innermost + 1);
+    };
+    const auto along = [&](int from, int to, auto hit) {
+        int marked = 0;
+        for (int i = from; i <= to; ++i)
+            marked += hit(i) ? 1 : 0;
+        return double(marked) / (to - from + 1);
+    };
+    // The corners are left out: there the frame meets the frame of the other side.
+    const int corner = reach;
+    return {along(box.left() + corner, box.right() - corner,
+                  [&](int x) { return standsOut(QPoint(x, box.top()), QPoint(0, 1)); }),
+            along(box.left() + corner, box.right() - corner,
+                  [&](int x) { return standsOut(QPoint(x, box.bottom()), QPoint(0, -1)); }),
+            along(box.top() + corner, box.bottom() - corner,
+                  [&](int y) { return standsOut(QPoint(box.left(), y), QPoint(1, 0)); }),
+            along(box.top() + corner, box.bottom() - corner,
+                  [&](int y) { return standsOut(QPoint(box.right(), y), QPoint(-1, 0)); })};
+}
+
+// Every control of the window that Tab can reach and that can be seen.
+QStringList focusableControls(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()
+            && !w->visibleRegion().isEmpty() && !w->objectName().startsWith(u"qt_"))
+            names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -173,9 +238,9 @@ void TestKeyboard::tabOrder_data()
                                            "Label14", "lblFullBrand", "cmdBack"};
     QTest::newRow("about") << "frmAbout" << false << QStringList{"picIcon", "lblHomePage", "lblCoBrand", "cmdOK"};
     QTest::newRow("exit screen") << "frmNagScreen2" << false
-                                 << QStringList{"Check1",         "txtName",       "cmdSubmit",  "txtEmail",
-                                                "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome",
-                                                "cmdClose"};
+                                 << QStringList{"Check1",        "Picture1",       "txtName",       "cmdSubmit",
+                                                "txtEmail",      "txtFriendEmail", "txtFriendName", "txtMessage",
+                                                "lblGoToHome",   "cmdClose"};
 }
 
 void TestKeyboard::tabOrder()
@@ -349,7 +414,9 @@ void whileModal(QObject* context, std::function<void()> steps)
 {
     QTimer::singleShot(0, context, [steps] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && QTest::qWaitForWindowActive(modal))
+        // A dialog with a parent counts as active while its parent is: wait
+        // until it has the keyboard itself.
+        if (modal && QTest::qWaitFor([modal] { return QGuiApplication::focusWindow() == modal->windowHandle(); }))
             steps();
         if (QWidget* left = QApplication::activeModalWidget())
             left->close();
@@ -472,13 +539,16 @@ void TestKeyboard::focusIsVisible_data()
     QTest::newRow("input") << "frmMain"
                            << QStringList{"txtName", "cboMonth", "cboDate", "cboYear", "cmdCalculate", "Label14",
                                           "lblFullBrand"};
+    QTest::newRow("input, co-brand offer in front")
+        << "frmMain"
+        << QStringList{"txtName", "cboMonth", "cboDate", "cboYear", "cmdCalculate", "Label14", "lblCobrand"};
     QTest::newRow("result") << "frmDisplay"
                             << QStringList{"cmdBack", "cmdExit", "txtDesc", "picSunSign", "txtKeywords", "Label14",
                                            "lblFullBrand"};
     QTest::newRow("about") << "frmAbout" << QStringList{"cmdOK", "picIcon", "lblHomePage", "lblCoBrand"};
     // The message box lies outside its frame and is never seen, focused or not.
     QTest::newRow("exit screen") << "frmNagScreen2"
-                                 << QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
+                                 << QStringList{"cmdClose", "Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
                                                 "txtFriendEmail", "txtFriendName", "lblGoToHome"};
 }
 
@@ -489,6 +559,8 @@ void TestKeyboard::focusIsVisible()
 
     ScriptedRandom random;
     const auto w = makeWindow(window, random);
+    if (auto* input = qobject_cast<FrmMain*>(w.get()))
+        input->bringOfferToFront(controls.contains(u"lblCobrand"));
     // Typed text, so that the exit screen's hints do not come and go with the focus.
     for (QLineEdit* line : w->findChildren<QLineEdit*>())
         line->setText(QStringLiteral("DUN"));
@@ -497,6 +569,10 @@ void TestKeyboard::focusIsVisible()
         display->setDescription(QStringLiteral("Proud."));
     }
     showActive(w.get());
+    // Every control the keyboard reaches is checked.
+    QStringList sorted = controls;
+    sorted.sort();
+    QCOMPARE(focusableControls(w.get()), sorted);
 
     // The first control has the focus as soon as the window is shown.
     const QImage shown = w->grab().toImage();
@@ -522,6 +598,16 @@ void TestKeyboard::focusIsVisible()
                                                  .arg(sides[1])
                                                  .arg(sides[2])
                                                  .arg(sides[3])));
+        }
+        // The mark stands out from the control and from the ground around it.
+        const QList<double> apart = contrastingSides(focused, unfocused, box, int(std::ceil(4 * ratio)));
+        for (const double side : apart) {
+            QVERIFY2(side >= 0.9, qPrintable(QStringLiteral("%1: sides standing out %2, %3, %4, %5")
+                                                 .arg(controls[i])
+                                                 .arg(apart[0])
+                                                 .arg(apart[1])
+                                                 .arg(apart[2])
+                                                 .arg(apart[3])));
         }
     }
 }

@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +48,9 @@ private Q_SLOTS:
     void hostileGround_data();
     void hostileGround();
     void datesReadTheSameInEveryLocale();
+    void unansweredQuestion();
+    void defaultFileFolder_data();
+    void defaultFileFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -273,6 +279,15 @@ void TestSettings::hostileGround_data()
     QTest::newRow("a garbage file lock") << "garbage lock" << true << true;
     QTest::newRow("a folder in place of the file lock") << "folder lock" << false << false;
     QTest::newRow("a pipe in place of the file lock") << "fifo lock" << false << false;
+    // What a takeover leaves beside a lock whose holder died.
+    QTest::newRow("a dead holder's lock beside a folder as its removal lock") << "rmlock folder" << true << true;
+    QTest::newRow("a dead holder's lock beside a dangling link as its removal lock") << "rmlock dangling" << true << true;
+    QTest::newRow("a dead holder's lock beside a pipe as its removal lock") << "rmlock fifo" << true << true;
+    // An editor may save the file with a byte order mark.
+    QTest::newRow("a byte order mark before the section") << "bom" << true << true;
+    // Far larger than any settings: never read, set aside, and begun anew
+    // (the first start's way: today's date, no question).
+    QTest::newRow("a file of 2 GiB") << "huge" << false << true;
 }
 
 void TestSettings::hostileGround()
@@ -288,6 +303,31 @@ void TestSettings::hostileGround()
     const QString before = kToday.addDays(-20).toString(Qt::ISODate);
     if (kind == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"huge") {
+        SettingsStore(path).WriteSetting(QStringLiteral("Duration"), before);
+        QFile file(path);
+        QVERIFY(file.resize(qint64(2) << 30)); // sparse: no disk space taken
+    } else if (kind == u"bom") {
+        SettingsStore(path).WriteSetting(QStringLiteral("Duration"), before);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray contents = "\xEF\xBB\xBF" + file.readAll();
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(contents), contents.size());
+    } else if (kind.startsWith(u"rmlock")) {
+        SettingsStore(path).WriteSetting(QStringLiteral("Duration"), before);
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2147483646\ntst_settings\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        const QByteArray rmlock = QFile::encodeName(lock + QStringLiteral(".rmlock"));
+        if (kind == u"rmlock folder")
+            QCOMPARE(::mkdir(rmlock.constData(), 0700), 0);
+        else if (kind == u"rmlock dangling")
+            QCOMPARE(::symlink("/nonexistent/target", rmlock.constData()), 0);
+        else
+            QCOMPARE(::mkfifo(rmlock.constData(), 0600), 0);
     } else {
         SettingsStore(path).WriteSetting(QStringLiteral("Duration"), before);
         QFile file(lock);
@@ -316,6 +356,9 @@ void TestSettings::hostileGround()
     QCOMPARE(questions, asked ? 1 : 0);
     if (kind == u"fifo") {
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile()); // left alone, never opened
+    } else if (kind == u"huge") {
+        QCOMPARE(QFileInfo(path + QStringLiteral(".too-large")).size(), qint64(2) << 30); // kept, unread
+        QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")), kToday.toString(Qt::ISODate));
     } else {
         QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")),
                  written ? kToday.toString(Qt::ISODate) : before);
@@ -342,6 +385,80 @@ void TestSettings::datesReadTheSameInEveryLocale()
     QCOMPARE(readReminderDate(QStringLiteral("09/12/2026"), QLocale(QStringLiteral("en_GB"))), ninthOfDecember);
     QCOMPARE(readReminderDate(QStringLiteral("12/9/2026"), QLocale(QStringLiteral("en_US"))), ninthOfDecember);
     QCOMPARE(readReminderDate(QStringLiteral("2026-12-09"), QLocale(QStringLiteral("de_DE"))), ninthOfDecember);
+}
+
+// A question closed without an answer (from outside, or by the program's
+// end) leaves the date as it was: the question comes again at the next start.
+void TestSettings::unansweredQuestion()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    const QString before = kToday.addDays(-20).toString(Qt::ISODate);
+    SettingsStore(path).WriteSetting(QStringLiteral("Duration"), before);
+    UrlCatcher catcher;
+    int questions = 0;
+    {
+        SettingsStore store(path);
+        UpdateReminder(store, kToday, QLocale(QStringLiteral("en_US")), [&]() -> std::optional<bool> {
+            ++questions;
+            return std::nullopt;
+        });
+    }
+    QCOMPARE(questions, 1);
+    QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")), before);
+    QVERIFY(catcher.urls.isEmpty());
+
+    // The real question, closed without a button: no answer either.
+    {
+        MessageAnswerer none(QMessageBox::NoButton);
+        QCOMPARE(updateQuestionAnswer(), std::optional<bool>());
+    }
+    {
+        MessageAnswerer no(QMessageBox::No);
+        QCOMPARE(updateQuestionAnswer(), std::optional<bool>(false));
+    }
+    {
+        MessageAnswerer yes(QMessageBox::Yes);
+        QCOMPARE(updateQuestionAnswer(), std::optional<bool>(true));
+    }
+}
+
+// A relative XDG_CONFIG_HOME is ignored, as the base-directory rules say,
+// and without HOME the home folder comes from the user's account, never "/".
+void TestSettings::defaultFileFolder_data()
+{
+    QTest::addColumn<bool>("homeSet");
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::newRow("a relative XDG_CONFIG_HOME") << true << QByteArray("relative/config");
+    QTest::newRow("no HOME") << false << QByteArray();
+    QTest::newRow("no HOME and a relative XDG_CONFIG_HOME") << false << QByteArray("relative/config");
+}
+
+void TestSettings::defaultFileFolder()
+{
+    QFETCH(bool, homeSet);
+    QFETCH(QByteArray, configHome);
+
+    QTemporaryDir dir;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    if (homeSet)
+        qputenv("HOME", QFile::encodeName(dir.path()));
+    else
+        qunsetenv("HOME");
+    if (configHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    const QString path = SettingsStore::defaultFilePath();
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+
+    const QString home = homeSet ? dir.path() : QFile::decodeName(::getpwuid(::geteuid())->pw_dir);
+    QCOMPARE(path, home + QStringLiteral("/.config/tst_settings/tst_settings.ini"));
 }
 
 QTEST_MAIN(TestSettings)

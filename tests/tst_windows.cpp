@@ -8,12 +8,15 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +75,8 @@ private Q_SLOTS:
     void composedNameText();
     void longPasteIsKeptWhole();
     void pastedNameIsNotFiltered();
+    void everyPasteIsRefused_data();
+    void everyPasteIsRefused();
     void validation_data();
     void validation();
     void windowLinks_data();
@@ -83,6 +88,10 @@ private Q_SLOTS:
     void aboutWindow();
     void aboutClosesOnKey_data();
     void aboutClosesOnKey();
+    void noMaximize_data();
+    void noMaximize();
+    void noDragOutOfTexts_data();
+    void noDragOutOfTexts();
 };
 
 void TestWindows::inputWindowLayout()
@@ -295,6 +304,8 @@ void TestWindows::longPasteIsKeptWhole()
     QCOMPARE(name->text(), text);
 }
 
+// Only the program's own code could call QLineEdit::paste(), and it does
+// not: every way the user pastes is refused (everyPasteIsRefused).
 void TestWindows::pastedNameIsNotFiltered()
 {
     FrmMain window;
@@ -302,6 +313,60 @@ void TestWindows::pastedNameIsNotFiltered()
     QGuiApplication::clipboard()->setText(QStringLiteral("Mr. Ed-2 é"));
     name->paste(); // what the field's context menu does
     QCOMPARE(name->text(), QStringLiteral("Mr. Ed-2 é"));
+}
+
+// Text that arrives whole, whichever way, is refused as Ctrl+V is: the name
+// keeps what was typed, and the user is told.
+void TestWindows::everyPasteIsRefused_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("shift+insert") << "shift+insert";
+    QTest::newRow("the paste key (F18)") << "paste key";
+    QTest::newRow("the context menu's paste") << "menu";
+    QTest::newRow("drag and drop") << "drop";
+}
+
+void TestWindows::everyPasteIsRefused()
+{
+    QFETCH(QString, way);
+
+    FrmMain window;
+    showActive(&window);
+    auto* name = child<QLineEdit>(&window, "txtName");
+    QTest::keyClicks(name, "ab");
+    const QString hostile = QStringLiteral("9;$(id)");
+    QGuiApplication::clipboard()->setText(hostile);
+
+    MessageAnswerer answerer;
+    if (way == u"shift+insert") {
+        QTest::keyClick(name, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"paste key") {
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Paste, QString(), Qt::NoModifier);
+    } else if (way == u"menu") {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(name, &request);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == u"edit-paste")
+                paste = action;
+        }
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    } else {
+        QMimeData data;
+        data.setText(hostile);
+        const QPoint at = name->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &drop);
+    }
+    QTRY_COMPARE(answerer.texts(), QStringList(QStringLiteral("Please Enter only Letters")));
+    QCOMPARE(name->text(), QStringLiteral("AB"));
 }
 
 void TestWindows::validation_data()
@@ -551,3 +616,74 @@ void TestWindows::aboutClosesOnKey()
 
 QTEST_MAIN(TestWindows)
 #include "tst_windows.moc"
+
+void TestWindows::noMaximize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("input window") << "frmMain";
+    QTest::newRow("result window") << "frmDisplay";
+    QTest::newRow("About") << "frmAbout";
+}
+
+// Fixed-size windows offer no Maximize: without the hint neither Qt's own
+// title bar (Wayland) nor the Motif hints an X11 window manager reads carry it.
+// They keep Close, and the main windows Minimize.
+void TestWindows::noMaximize()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> w;
+    if (window == u"frmMain")
+        w = std::make_unique<FrmMain>();
+    else if (window == u"frmDisplay")
+        w = std::make_unique<FrmDisplay>();
+    else
+        w = std::make_unique<FrmAbout>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const Qt::WindowFlags flags = w->windowHandle()->flags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    if (window != u"frmAbout")
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+}
+
+void TestWindows::noDragOutOfTexts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("key words") << "txtKeywords";
+    QTest::newRow("description") << "txtDesc";
+}
+
+// Text selected in the two boxes cannot be dragged away: a press on the
+// selection starts a new selection instead of picking the old one up. What
+// the keyboard selects and copies stays as it is.
+void TestWindows::noDragOutOfTexts()
+{
+    QFETCH(QString, box);
+    FrmDisplay window;
+    const QString text = QStringLiteral("Practical, Hard Working, Materialistic, Detached, Dependable");
+    window.setKeyWords(text);
+    window.setDescription(text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = child<QPlainTextEdit>(&window, box.toLatin1().constData());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(edit->textCursor().selectedText(), text);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+    QWidget* viewport = edit->viewport();
+    const QPoint from = edit->cursorRect(QTextCursor(edit->document())).center() + QPoint(30, 0);
+    const QPoint to = from + QPoint(60, 0);
+    QVERIFY(viewport->rect().contains(from) && viewport->rect().contains(to));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int x = 5; x <= 60; x += 5)
+        QTest::mouseMove(viewport, from + QPoint(x, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    // A new selection from the press to the release, not the whole text carried off.
+    const QString selected = edit->textCursor().selectedText();
+    QVERIFY2(!selected.isEmpty() && selected != text && text.contains(selected), qPrintable(selected));
+}

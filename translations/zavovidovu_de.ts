@@ -285,6 +285,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht in die Standardausgabe schreiben</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -374,6 +378,10 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Your browser could not be opened with this recommendation. If your message is very long, please shorten it and try again.</source>
+        <translation>Ihr Browser konnte mit dieser Empfehlung nicht geöffnet werden. Wenn Ihre Nachricht sehr lang ist, kürzen Sie sie bitte und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -560,11 +568,11 @@
     </message>
     <message>
         <source>Is your horse a Leo or a Capricorn? Does he like to stroll or ride fast like the wind? Know more about the attributes of your horse based on sun signs.</source>
-        <translation>Ist Ihr Pferd Löwe oder Steinbock? Bummelt es gern oder fliegt es wie der Wind? Erfahren Sie mehr über das Wesen Ihres Pferdes nach seinem Sternzeichen.</translation>
+        <translation>Ist Ihr Pferd Löwe oder Steinbock? Bummelt es gern oder fliegt es wie der Wind? Erfahren Sie mehr über sein Wesen nach seinem Sternzeichen.</translation>
     </message>
     <message>
         <source>Just input your horse&apos;s name and date of birth and generate your Zavovidovu reading !</source>
-        <translation>Name und Geburtsdatum Ihres Pferdes eingeben – schon erhalten Sie Ihre Zavovidovu-Deutung!</translation>
+        <translation>Name und Geburtstag Ihres Pferdes eingeben, Zavovidovu-Deutung erhalten!</translation>
     </message>
     <message>
         <source>Input Required Details</source>

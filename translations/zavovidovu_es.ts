@@ -285,6 +285,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>no se puede escribir en la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -374,6 +378,10 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Una dirección de correo no puede tener espacios</translation>
+    </message>
+    <message>
+        <source>Your browser could not be opened with this recommendation. If your message is very long, please shorten it and try again.</source>
+        <translation>No se pudo abrir su navegador con esta recomendación. Si su mensaje es muy largo, acórtelo e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d’écrire sur la sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -374,6 +378,10 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Une adresse e-mail ne peut pas contenir d&apos;espace</translation>
+    </message>
+    <message>
+        <source>Your browser could not be opened with this recommendation. If your message is very long, please shorten it and try again.</source>
+        <translation>Votre navigateur n’a pas pu être ouvert avec cette recommandation. Si votre message est très long, veuillez le raccourcir et réessayer.</translation>
     </message>
 </context>
 <context>
@@ -564,7 +572,7 @@
     </message>
     <message>
         <source>Just input your horse&apos;s name and date of birth and generate your Zavovidovu reading !</source>
-        <translation>Saisissez le nom et la date de naissance de votre cheval et obtenez votre lecture Zavovidovu&#xa0;!</translation>
+        <translation>Entrez le nom et la date de naissance de votre cheval et obtenez sa lecture Zavovidovu&#xa0;!</translation>
     </message>
     <message>
         <source>Input Required Details</source>

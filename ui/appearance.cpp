@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -54,12 +56,52 @@ private:
     const QPalette m_palette;
 };
 
+// Draws a drop-down list as a field of its own colours, like a text field:
+// its closed box flat in the list's Base colour rather than Fusion's shaded
+// button, and its open list below the box in the same colours rather than a
+// menu in the desktop's colours.
+class FieldListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        // A list that is not a menu takes the drop-down list's own palette.
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !list || list->editable) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->fillRect(list->rect, list->palette.base());
+        // The grey edge of the text fields.
+        painter->setPen(QColor(128, 128, 128));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(list->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+        if (list->subControls & SC_ComboBoxArrow) {
+            QStyleOption arrow(*list);
+            arrow.rect = proxy()->subControlRect(CC_ComboBox, list, SC_ComboBoxArrow, widget);
+            proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+        }
+    }
+};
+
 } // namespace
 
 void applyProgramAppearance(QApplication& app)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QStyle* style = focusMarkingStyle(fusion);
+        QStyle* style = new FieldListStyle(focusMarkingStyle(fusion));
         app.setStyle(style);
         usePalette(app, style->standardPalette());
         new ThemeWatch(app, style->standardPalette());
@@ -75,6 +117,17 @@ void applyProgramAppearance(QApplication& app)
 
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
 {
+    // Nothing to maximize: without the hint neither Qt's own title bar on
+    // Wayland nor an X11 window manager (through the Motif hints) offers it.
+    // The flags are set before the window has a native window of its own.
+    Qt::WindowFlags flags = window->windowFlags();
+    if ((flags & Qt::WindowType_Mask) == Qt::Window && !flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+               | Qt::WindowCloseButtonHint;
+    flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
+    if (flags != window->windowFlags())
+        window->setWindowFlags(flags);
+
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         mainWindow->centralWidget()->setFixedSize(clientSize);
         mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,13 +7,14 @@ class QIcon;
 class QPixmap;
 
 // Gives the program the same look on every desktop: the Fusion style with its
-// own light palette and the program's focus frame, and a free stand-in for the
+// own light palette, the program's focus frame, drop-down lists drawn flat in
+// their own colours (closed and open), and a free stand-in for the
 // Verdana and MS Sans Serif fonts the layouts name where those are not
 // installed. Also tells screen readers what the program's own controls are.
 void applyProgramAppearance(QApplication& app);
 
 // Fixes a window's client area (below its menu bar, if any) at the given size
-// and centres the window on its screen.
+// and centres the window on its screen. A fixed-size window offers no Maximize.
 void fixClientSizeAndCentre(QWidget* window, QSize clientSize);
 
 // Narrows the font of any caption or drop-down list of the window whose text

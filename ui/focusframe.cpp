@@ -4,7 +4,6 @@
 #include <QFocusFrame>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPainterPath>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -12,8 +11,10 @@
 
 namespace {
 
+// The two colours of the frame contrast 13:1, so that against any colour
+// at least one of them reaches 3:1.
 const QColor kPaleYellow(255, 255, 128);
-const QColor kDarkOlive(79, 78, 26);
+const QColor kDarkOlive(47, 46, 15);
 
 // The frame lies this far outside the control and one pixel inside its edge,
 // so that it stays visible where a control touches the edge of its window.
@@ -37,17 +38,47 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The control the frame marks, if any.
+const QWidget* markedControl(const QWidget* frame)
+{
+    const auto* focusFrame = qobject_cast<const QFocusFrame*>(frame);
+    return focusFrame ? focusFrame->widget() : nullptr;
+}
+
+// The first opaque background from the widget outwards.
+QColor opaqueBackground(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QColor own = widget->palette().color(widget->backgroundRole());
+        if (own.alpha() == 255)
+            return own;
+    }
+    return QColor(Qt::white);
+}
+
 // The ground the frame is drawn on: the first opaque background around the control.
 QColor groundAround(const QWidget* frame)
 {
-    const auto* focusFrame = qobject_cast<const QFocusFrame*>(frame);
-    const QWidget* around = focusFrame && focusFrame->widget() ? focusFrame->widget()->parentWidget() : frame;
-    for (; around; around = around->parentWidget()) {
-        const QColor ground = around->palette().color(QPalette::Window);
-        if (ground.alpha() == 255)
-            return ground;
-    }
-    return frame ? frame->palette().color(QPalette::Window) : QColor(Qt::white);
+    const QWidget* control = markedControl(frame);
+    return opaqueBackground(control ? control->parentWidget() : frame);
+}
+
+// The colour shown at a point of the frame's window: the background of the
+// widget there (the frame itself lets the mouse through, so it is never the
+// one found), or the given colour outside the window.
+QColor colourAt(const QWidget* frame, QPoint point, const QColor& outside)
+{
+    const QWidget* window = frame->parentWidget();
+    if (!window || !window->rect().contains(point))
+        return outside;
+    const QWidget* found = window->childAt(point);
+    return opaqueBackground(found ? found : window);
+}
+
+// Whichever of the two frame colours stands out more from the given one.
+QColor ringOn(const QColor& colour)
+{
+    return contrast(kPaleYellow, colour) >= contrast(kDarkOlive, colour) ? kPaleYellow : kDarkOlive;
 }
 
 class FocusMarkingStyle : public QProxyStyle {
@@ -83,13 +114,38 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        const QColor ground = groundAround(widget);
-        const QColor ring = contrast(kPaleYellow, ground) >= contrast(kDarkOlive, ground) ? kPaleYellow : kDarkOlive;
-        QPainterPath band;
-        band.setFillRule(Qt::OddEvenFill);
-        band.addRect(option->rect);
-        band.addRect(option->rect.adjusted(kBand, kBand, -kBand, -kBand));
-        painter->fillPath(band, ring);
+        drawFrame(option->rect, painter, widget);
+    }
+
+    // Each side of the frame in two colours, one light and one dark, so that
+    // whatever lies next to it, one of them stands out: the part outside the
+    // control in the one that stands out more from what lies beside the frame
+    // there (the window's ground, a menu bar), its inner edge in the other.
+    static void drawFrame(const QRect& rect, QPainter* painter, const QWidget* frame)
+    {
+        const QColor ground = groundAround(frame);
+        const QPoint origin = frame ? frame->pos() : QPoint();
+        const QRect inner = rect.adjusted(kOutside, kOutside, -kOutside, -kOutside);
+        const QPoint middle = rect.center();
+        const struct {
+            QRect outerPart;
+            QRect innerEdge;
+            QPoint beside; // just outside the frame
+        } sides[] = {
+            {QRect(rect.left(), rect.top(), rect.width(), kOutside), QRect(inner.left(), inner.top(), inner.width(), 1),
+             QPoint(middle.x(), rect.top() - 1)},
+            {QRect(rect.left(), inner.bottom() + 1, rect.width(), kOutside),
+             QRect(inner.left(), inner.bottom(), inner.width(), 1), QPoint(middle.x(), rect.bottom() + 1)},
+            {QRect(rect.left(), inner.top(), kOutside, inner.height()),
+             QRect(inner.left(), inner.top() + 1, 1, inner.height() - 2), QPoint(rect.left() - 1, middle.y())},
+            {QRect(inner.right() + 1, inner.top(), kOutside, inner.height()),
+             QRect(inner.right(), inner.top() + 1, 1, inner.height() - 2), QPoint(rect.right() + 1, middle.y())},
+        };
+        for (const auto& side : sides) {
+            const QColor outer = ringOn(frame ? colourAt(frame, origin + side.beside, ground) : ground);
+            painter->fillRect(side.outerPart, outer);
+            painter->fillRect(side.innerEdge, outer == kPaleYellow ? kDarkOlive : kPaleYellow);
+        }
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -102,9 +158,28 @@ public:
     }
 };
 
+// While a widget is being destroyed, its list of children holds empty places
+// for the children already gone (where QObject::findChild would follow them),
+// and focus can still move inside it: a closing drop-down list hands it back.
+QFocusFrame* findFrame(const QObject* parent)
+{
+    for (QObject* child : parent->children()) {
+        if (!child)
+            continue;
+        if (auto* frame = qobject_cast<QFocusFrame*>(child); frame && frame->objectName() == QLatin1String(kFrameName))
+            return frame;
+        if (QFocusFrame* frame = findFrame(child))
+            return frame;
+    }
+    return nullptr;
+}
+
 QFocusFrame* frameOf(QWidget* window, bool create)
 {
-    auto* frame = window->findChild<QFocusFrame*>(QLatin1String(kFrameName));
+    // A window being destroyed gets no mark.
+    if (window->children().contains(nullptr))
+        return nullptr;
+    auto* frame = findFrame(window);
     if (!frame && create) {
         frame = new QFocusFrame(window);
         frame->setObjectName(QLatin1String(kFrameName));

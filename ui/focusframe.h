@@ -5,9 +5,10 @@ class QStyle;
 
 // The base style with the program's own mark of the keyboard focus: a frame
 // around the focused control, pale yellow on the dark grounds and dark olive
-// on the light ones, whichever stands out more from the ground around the
-// control. It replaces the base style's own faint mark, which shows only once
-// Tab has been pressed. The returned style owns the base.
+// on the light ones, with an inner edge in the other colour, so that the mark
+// stands out from the ground around the control and from the control itself.
+// It replaces the base style's own faint mark, which shows only once Tab has
+// been pressed. The returned style owns the base.
 QStyle* focusMarkingStyle(QStyle* base);
 
 // Keeps the focus frame around whichever control has the keyboard focus, in

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace {
 
@@ -33,6 +34,20 @@ void emptyClipboard()
     clipboard->setMimeData(nothingToPaste(), QClipboard::Clipboard);
     if (clipboard->supportsSelection())
         clipboard->setMimeData(nothingToPaste(), QClipboard::Selection);
+}
+
+// A press on selected text would pick the selection up and let the mouse drag
+// it into another program, past the clipboard guard. The selection is dropped
+// first, so the press starts a new selection instead; keyboard selection and
+// Ctrl+C are left as they are.
+void dropSelectionUnder(QPlainTextEdit* box, const QMouseEvent* press)
+{
+    if (press->button() != Qt::LeftButton || press->modifiers().testFlag(Qt::ShiftModifier)
+        || !box->textCursor().hasSelection())
+        return;
+    QTextCursor cursor = box->textCursor();
+    cursor.clearSelection();
+    box->setTextCursor(cursor);
 }
 
 } // namespace
@@ -75,13 +90,16 @@ bool FrmDisplay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui.txtKeywords->viewport() || watched == ui.txtDesc->viewport()) {
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            emptyClipboard();
+            dropSelectionUnder(static_cast<QPlainTextEdit*>(watched->parent()), static_cast<QMouseEvent*>(event));
+            break;
         case QEvent::MouseButtonRelease:
             // The box hands a mouse selection to the primary selection when
             // the button goes up, after this filter: empty once more after it.
             QMetaObject::invokeMethod(this, &emptyClipboard, Qt::QueuedConnection);
             emptyClipboard();
             break;
-        case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             emptyClipboard();

@@ -7,7 +7,7 @@
 // The result window: one reading, and the way back to the input window.
 // Touching its two text boxes with the mouse, or changing their text,
 // empties the system clipboard (and the primary selection) so that the
-// reading is not copied away.
+// reading is not copied away; nor can the mouse drag text out of them.
 class FrmDisplay : public QMainWindow {
     Q_OBJECT
 

@@ -4,9 +4,17 @@
 #include "messages.h"
 #include "weblinks.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -92,6 +100,11 @@ FrmMain::FrmMain(QWidget* parent)
     for (QComboBox* list : {ui.cboMonth, ui.cboDate, ui.cboYear}) {
         list->setPalette(fieldColours);
         list->setFont(fieldFont);
+        // The open list is a window of its own, and the window's style sheet
+        // keeps its parts from taking the list's palette: they get the same
+        // colours, whatever the desktop's palette.
+        list->view()->setPalette(fieldColours);
+        list->view()->viewport()->setPalette(fieldColours);
     }
 
     // Every typed key goes through the name filter, so input methods (which
@@ -144,11 +157,63 @@ void FrmMain::bringOfferToFront(bool coBrand)
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.txtName && event->type() == QEvent::KeyPress)
+    if (watched != ui.txtName)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
         return filterNameKeyPress(static_cast<QKeyEvent*>(event));
-    if (watched == ui.txtName && event->type() == QEvent::InputMethod)
+    case QEvent::InputMethod:
         return filterNameComposition(static_cast<QInputMethodEvent*>(event));
-    return QMainWindow::eventFilter(watched, event);
+    case QEvent::ContextMenu:
+        showNameMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        // The middle button pastes the primary selection (X11, and Wayland
+        // compositors that have one).
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease)
+            refuseNamePaste();
+        return true;
+    }
+    case QEvent::Drop:
+        event->ignore();
+        refuseNamePaste();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Text pasted or dropped into the name arrives whole, not key by key: like
+// Ctrl+V, it is refused, whichever way it comes.
+void FrmMain::refuseNamePaste()
+{
+    // Never from inside a drag or a mouse event: the message waits for the
+    // event loop.
+    QTimer::singleShot(0, this, [this] { showMessage(this, tr("Please Enter only Letters"), QMessageBox::Information); });
+}
+
+// The field's own menu, whose Paste goes the same way as every other paste.
+void FrmMain::showNameMenu(const QPoint& where)
+{
+    QMenu* menu = ui.txtName->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own entry, found by its own text as Qt's translations give it.
+    static const char kQtLineEdit[] = "QLineEdit";
+    static const char kQtPaste[] = "&Paste";
+    const QString pasteText = QCoreApplication::translate(kQtLineEdit, kQtPaste);
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(pasteText)) {
+            action->setObjectName(QStringLiteral("edit-paste"));
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &FrmMain::refuseNamePaste);
+        }
+    }
+    menu->popup(where);
 }
 
 // Returns true when the key press has been dealt with here.
@@ -156,6 +221,11 @@ bool FrmMain::filterNameKeyPress(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
+    // Shift+Insert and the Paste key paste as Ctrl+V does.
+    if (event->key() == Qt::Key_Paste || event->matches(QKeySequence::Paste)) {
+        showMessage(this, tr("Please Enter only Letters"), QMessageBox::Information);
+        return true;
+    }
     const int code = typedCharacterCode(event);
     if (code == kShortcut)
         return true;

@@ -39,6 +39,8 @@ protected:
 private:
     bool filterNameKeyPress(class QKeyEvent* event);
     bool filterNameComposition(class QInputMethodEvent* event);
+    void refuseNamePaste();
+    void showNameMenu(const QPoint& where);
 
     Ui::frmMain ui;
 };

@@ -166,7 +166,12 @@ void FrmNagScreen2::submitReferral()
         showMessage(this, problem, QMessageBox::Critical);
         return;
     }
-    OpenAddress(referralAddress(m_referral));
+    if (!OpenAddress(referralAddress(m_referral))) {
+        showMessage(this,
+                    tr("Your browser could not be opened with this recommendation. If your message is very long, "
+                       "please shorten it and try again."),
+                    QMessageBox::Critical);
+    }
 }
 
 void FrmNagScreen2::closeEvent(QCloseEvent* event)

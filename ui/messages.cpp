@@ -1,8 +1,26 @@
 #include "messages.h"
 
+#include <QAbstractButton>
+#include <QPointer>
+
 namespace {
 MessageAnswer g_answerForTesting = nullptr;
+
+// Shows the box modally, as a child of the window it belongs to (so that the
+// desktop keeps it above that window and places it over it), and returns the
+// button pressed. The box is held by a guard: should its window go while the
+// box waits (the program ending), the box goes with it.
+int runBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+{
+    QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, buttons, parent);
+    if (buttons.testFlag(QMessageBox::Yes))
+        box->setDefaultButton(QMessageBox::Yes);
+    const int answer = box->exec();
+    delete box.data();
+    return answer;
 }
+
+} // namespace
 
 void setMessageAnswerForTesting(MessageAnswer answer) { g_answerForTesting = answer; }
 
@@ -12,15 +30,34 @@ void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon)
         g_answerForTesting(text, icon);
         return;
     }
-    QMessageBox box(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Ok, parent);
-    box.exec();
+    runBox(parent, text, icon, QMessageBox::Ok);
 }
 
 bool askYesNo(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
     if (g_answerForTesting)
         return g_answerForTesting(text, icon) == QMessageBox::Yes;
-    QMessageBox box(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessageBox::Icon icon)
+{
+    if (g_answerForTesting) {
+        const QMessageBox::StandardButton answer = g_answerForTesting(text, icon);
+        if (answer == QMessageBox::NoButton)
+            return std::nullopt;
+        return answer == QMessageBox::Yes;
+    }
+    QPointer<QMessageBox> box =
+        new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    // A box closed by its close box or from outside also reports its escape
+    // button (No) as clicked; only a button really pressed is an answer.
+    std::optional<bool> answer;
+    QMessageBox* shown = box.data();
+    QObject::connect(shown, &QMessageBox::buttonClicked, shown,
+                     [&answer, shown](QAbstractButton* button) { answer = shown->standardButton(button) == QMessageBox::Yes; });
+    box->exec();
+    delete box.data();
+    return answer;
 }

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <optional>
+
 inline constexpr char16_t kProgramTitle[] = u"VX Zavovidovu";
 
 // A modal message with one OK button under the program's title; returns when
@@ -17,3 +19,9 @@ void setMessageAnswerForTesting(MessageAnswer answer);
 
 // A modal Yes/No question under the program's title, Yes the default.
 bool askYesNo(QWidget* parent, const QString& text, QMessageBox::Icon icon);
+
+// The same question, telling an answer from none: true for Yes, false for No
+// (a click, or a key such as Escape), nothing when the box went away without
+// either (closed from outside, or the program ending). A test's answer of
+// QMessageBox::NoButton counts as none.
+std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessageBox::Icon icon);

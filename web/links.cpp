@@ -33,10 +33,15 @@ void OpenLink(Link link)
     OpenAddress(linkAddress(link));
 }
 
-void OpenAddress(const QString& address)
+bool OpenAddress(const QString& address)
 {
     // Strict parsing keeps the address's own percent escapes as they are.
     const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        return false;
+    // The browser gets the address as one argument of a new program, and
+    // the system refuses any one argument longer than this (E2BIG).
+    if (url.toEncoded().size() > kLongestLaunchableAddress)
+        return false;
+    return QDesktopServices::openUrl(url);
 }

@@ -52,7 +52,8 @@ wait_until 10 xdpyinfo -display "$x11" || { echo "Xvfb did not start"; echo "0 p
 # on <display> <command…>: runs the command with no display at all or on Xvfb.
 on() {
   local where=$1; shift
-  if [ "$where" = none ]; then env -u DISPLAY "$@"; else env DISPLAY="$x11" QT_QPA_PLATFORM=xcb "$@"; fi
+  if [ "$where" = none ]; then env -u DISPLAY ${program_locale:+LC_ALL=$program_locale} "$@"
+  else env DISPLAY="$x11" QT_QPA_PLATFORM=xcb ${program_locale:+LC_ALL=$program_locale} "$@"; fi
 }
 
 # What the program may leave behind once it has started: its lock and settings.
@@ -90,6 +91,8 @@ check() {
 }
 
 # "none": no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM; "x11": the Xvfb display.
+# The program runs in the locale $program_locale names, when set.
+program_locale=
 for where in none x11; do
   check "$where" 0 out "Usage: " --help
   check "$where" 0 out "Usage: " -h
@@ -101,6 +104,36 @@ for where in none x11; do
   check "$where" 2 err "Unexpected argument 'horse.txt'" horse.txt
   check "$where" 2 err "Unknown option 'bogus'" -style fusion --bogus
 done
+
+# In the user's language, help and complaints alike, Qt's own included.
+for where in none x11; do
+  program_locale=de_DE.UTF-8 check "$where" 0 out "Nennt das westliche Sonnenzeichen eines Pferdes" --help
+  program_locale=fr_FR.UTF-8 check "$where" 2 err "Argument inattendu" horse.txt
+  program_locale=es_ES.UTF-8 check "$where" 0 out "Indica el signo solar occidental de un caballo" --help
+  program_locale=de_DE.UTF-8 check "$where" 2 err "Unbekannte Option 'bogus'" --bogus
+done
+
+# Help or version text that cannot be written is an error, said on stderr.
+# unwritable <label> <redirection> <arguments…>
+unwritable() {
+  local label=$1 redirect=$2; shift 2
+  local status
+  case $redirect in
+    full)   timeout 60 "$exe" "$@" > /dev/full 2> "$work/err" ;;
+    closed) timeout 60 "$exe" "$@" >&- 2> "$work/err" ;;
+  esac
+  status=$?
+  if [ "$status" -eq 1 ] && grep -q "cannot write to standard output" "$work/err"; then
+    pass "$label: status 1 and an error"
+  else
+    fail "$label: status $status, said: $(head -c 300 "$work/err")"
+  fi
+}
+#          case                                    stdout    arguments
+unwritable "--help into a full disk (/dev/full)"   full      --help
+unwritable "--version into a full disk (/dev/full)" full     --version
+unwritable "--help with stdout closed"             closed    --help
+unwritable "--version with stdout closed"          closed    --version
 
 # The same check sees a connection when there is one: the program started
 # normally under strace reaches the X server and shows its window.

@@ -19,12 +19,15 @@ stale=:999
 given="cannot reach the display it was given"
 none="needs a display to show its windows, and none is set"
 
-# refused <case> <what it says> <environment…>: status 1 within bounds, the
-# program's own message naming what was given, and nothing from Qt.
+# refused <case> <what it says> <environment…> [-- <arguments…>]: status 1
+# within bounds, the program's own message naming what was given, and
+# nothing from Qt.
 refused() {
   local name=$1 says=$2; shift 2
-  local status
-  timeout 20 env "$@" "$exe" > "$work/refused.out" 2>&1
+  local status environment=() arguments=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && arguments=("$@")
+  timeout 20 env "${environment[@]}" "$exe" "${arguments[@]}" > "$work/refused.out" 2>&1
   status=$?
   if [ "$status" -eq 1 ] && grep -qF "ZOVuruZivizudeza $says" "$work/refused.out" \
      && grep -q 'xvfb-run -a ZOVuruZivizudeza' "$work/refused.out" && ! grep -q 'qt\.qpa' "$work/refused.out"; then
@@ -43,6 +46,19 @@ refused "both dead in a Wayland session"              "$given (DISPLAY=$stale, W
 refused "QT_QPA_PLATFORM=xcb with a stale DISPLAY"    "$given (DISPLAY=$stale, QT_QPA_PLATFORM=xcb)"   QT_QPA_PLATFORM=xcb DISPLAY=$stale
 refused "QT_QPA_PLATFORM=wayland with a dead socket"  "$given (WAYLAND_DISPLAY=$dead_socket, QT_QPA_PLATFORM=wayland)" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$dead_socket DISPLAY=$live_display
 refused "no display at all"                           "$none"
+# Qt's own options count as Qt counts them, and a platform Qt does not have,
+# or one for a console without a desktop, is refused before Qt aborts on it.
+platform="cannot show its windows through the platform"
+refused "-display naming a dead display"              "$given (-display $stale)"                       DISPLAY=$live_display -- -display $stale
+refused "-platform xcb with a dead -display"          "$given (-display $stale, -platform xcb)"        DISPLAY=$live_display -- -platform xcb -display $stale
+refused "-platform xcb with no X server"              "$none"                                          -- -platform xcb
+refused "-platform wayland with no compositor"        "$given (-platform wayland)"                     DISPLAY=$live_display -- -platform wayland
+refused "--platform wayland with no compositor"       "$given (-platform wayland)"                     DISPLAY=$live_display -- --platform wayland
+refused "-platform nonexistent"                       "$platform \"nonexistent\" (-platform nonexistent)" DISPLAY=$live_display -- -platform nonexistent
+refused "QT_QPA_PLATFORM=nonexistent"                 "$platform \"nonexistent\" (QT_QPA_PLATFORM=nonexistent)" QT_QPA_PLATFORM=nonexistent DISPLAY=$live_display
+refused "QT_QPA_PLATFORM=eglfs"                       "$platform \"eglfs\" (QT_QPA_PLATFORM=eglfs)"  QT_QPA_PLATFORM=eglfs DISPLAY=$live_display
+refused "QT_QPA_PLATFORM=linuxfb"                     "$platform \"linuxfb\" (QT_QPA_PLATFORM=linuxfb)" QT_QPA_PLATFORM=linuxfb DISPLAY=$live_display
+refused "-platform beats a good QT_QPA_PLATFORM"      "$platform \"linuxfb\" (-platform linuxfb)"    QT_QPA_PLATFORM=xcb DISPLAY=$live_display -- -platform linuxfb
 
 # A dead WAYLAND_DISPLAY beside a live DISPLAY, even in a session that calls
 # itself Wayland: the program starts on X11.

@@ -129,6 +129,51 @@ else
 fi
 stop "$first"
 
+# A lock naming a dead process here, beside what a takeover may leave in
+# place of its removal lock: the next start takes it over all the same, at once.
+dead_lock() { printf '2147483646\n%s\n%s\n' "$prog" "$(uname -n)" > "$1"; aged "$1"; }
+while read -r kind; do
+  fresh_home; dead_lock "$lock"
+  case $kind in
+    folder)   mkdir "$lock.rmlock" ;;
+    dangling) ln -s "$case_dir/nowhere" "$lock.rmlock" ;;
+    loop)     ln -s "$lock.rmlock" "$lock.rmlock" ;;
+    fifo)     mkfifo "$lock.rmlock" ;;
+  esac
+  start
+  expect "a dead copy's lock beside a $kind as its removal lock" starts names_a_holder "$lock"
+done <<KINDS
+folder
+dangling
+loop
+fifo
+KINDS
+
+# A runtime folder that others may write is not used: the lock goes to the
+# user's own cache folder.
+fresh_home; chmod 1777 "$XDG_RUNTIME_DIR"; start
+lock_in_cache_only() { [ ! -e "$lock" ] && names_a_holder "$XDG_CACHE_HOME/$prog/$prog.lock"; }
+expect "a world-writable runtime folder" starts lock_in_cache_only
+
+# Relative XDG folders are ignored: without a runtime folder, the lock goes
+# to ~/.cache and ~/.config, and nothing is made under the working folder.
+fresh_home; unset XDG_RUNTIME_DIR; export XDG_CACHE_HOME=relative/cache XDG_CONFIG_HOME=relative/config
+mkdir -p "$case_dir/cwd"; pushd "$case_dir/cwd" > /dev/null; start; popd > /dev/null
+locks_under_home() { names_a_holder "$HOME/.cache/$prog/$prog.lock" && [ ! -e "$case_dir/cwd/relative" ]; }
+expect "relative XDG_CACHE_HOME and XDG_CONFIG_HOME" starts locks_under_home
+
+# The lock is held in every folder that can hold one, so a copy started
+# after the runtime lock file was removed still finds the running one.
+fresh_home; start; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  rm -f "$lock"
+  start
+  expect "a second copy after the runtime lock was removed" refused kill -0 "$first"
+else
+  fail "a second copy after the runtime lock was removed: the first did not start"
+fi
+stop "$first"
+
 # No runtime folder and no temporary folder: the lock goes to the cache
 # folder, and one copy still refuses the next.
 fresh_home; unset XDG_RUNTIME_DIR; export TMPDIR=$case_dir/missing
@@ -212,14 +257,78 @@ for signal in TERM HUP; do
   stop "$pid"
 done
 
+# SIGTERM while the update question is open ends the program cleanly; the
+# question was not answered, so the old date stays and the next start asks.
 fresh_home; write_date '20 days ago'; start; first=$pid
 if wait_until 15 has "$first" "$box_title"; then
   kill -TERM "$first"
-  if ends_cleanly "$first"; then pass "SIGTERM while the update question is open"; else fail "SIGTERM during the question"; fi
+  if wait_until 10 ended "$first" && status_of "$first" && [ ! -e "$lock" ] && unchanged_date; then
+    start
+    expect "SIGTERM while the update question is open: status 0, old date kept, the next start" asks
+  else
+    fail "SIGTERM during the question: the date was stored, or the program did not end cleanly"
+  fi
 else
   fail "SIGTERM during the question: no question"
 fi
+stop "$first"
+
+# Ending while a drop-down list is open: the list goes with its window.
+fresh_home; start; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  xdotool windowfocus --sync "$(shown "$first" "$main_title")" 2>/dev/null
+  xdotool key Tab alt+Down
+  sleep 0.5
+  kill -TERM "$first"
+  if ends_cleanly "$first"; then pass "SIGTERM while a drop-down list is open"; else fail "SIGTERM with a drop-down list open"; fi
+else
+  fail "a drop-down list open: the program did not start"
+fi
 stop "$pid"
+
+# Requests to end in a burst, as from a desktop that repeats them: the
+# first ends the program, the rest never cut the ending short.
+fresh_home; start; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  for (( i = 0; i < 2000; i++ )); do
+    kill -"$( case $((i % 3)) in 0) echo TERM;; 1) echo HUP;; *) echo INT;; esac )" "$first" 2>/dev/null || break
+  done
+  if ends_cleanly "$first"; then pass "a burst of SIGTERM, SIGHUP and SIGINT ends the program with status 0"; else fail "a burst of signals"; fi
+else
+  fail "a burst of signals: the program did not start"
+fi
+stop "$pid"
+
+# Started with its standard streams closed: each is /dev/null, so that no
+# later file (the display connection) takes the place of stderr.
+fresh_home
+"$exe" <&- >&- 2>&- &
+first=$!; pids+=("$first")
+streams_are_null() { [ "$(readlink "/proc/$first/fd/0")" = /dev/null ] && [ "$(readlink "/proc/$first/fd/1")" = /dev/null ] \
+                       && [ "$(readlink "/proc/$first/fd/2")" = /dev/null ]; }
+if wait_until 15 has "$first" "$main_title" && streams_are_null; then
+  kill -TERM "$first"
+  if ends_cleanly "$first"; then pass "started with fds 0-2 closed: /dev/null on each"; else fail "started with fds 0-2 closed: did not end cleanly"; fi
+else
+  fail "started with fds 0-2 closed: $(ls -l /proc/$first/fd/ 2>/dev/null | head -n 4 | tr '\n' ' ')"
+fi
+stop "$pid"; stop "$first"
+
+# The middle button pastes the primary selection: refused as Ctrl+V is.
+fresh_home; start; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  printf '9;$(id)' | xclip -selection primary -quiet > /dev/null 2>&1 &
+  selection=$!
+  window=$(shown "$first" "$main_title")
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  # The name field, below the menu bar: its place in the fixed layout.
+  xdotool mousemove --window "$window" 266 172 click 2
+  if wait_until 10 has "$first" "$box_title"; then pass "a middle-click paste into the name is refused"; else fail "a middle-click paste into the name: no message"; fi
+  kill "$selection" 2>/dev/null; wait "$selection" 2>/dev/null
+else
+  fail "middle-click paste: the program did not start"
+fi
+stop "$first"
 
 fresh_home; start; first=$pid
 if wait_until 15 has "$first" "$main_title"; then

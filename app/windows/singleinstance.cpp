@@ -38,18 +38,25 @@ SingleInstance::SingleInstance(const QStringList& lockPaths)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() { release(); }
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    m_lastClaim = claimFirstUsable();
+    m_lastClaim = claimEveryUsable();
     return m_lastClaim;
 }
 
-SingleInstance::Claim SingleInstance::claimFirstUsable()
+void SingleInstance::release()
 {
-    if (m_lock && m_lock->isLocked())
+    while (!m_locks.empty())
+        m_locks.pop_back(); // QLockFile's destructor unlocks
+}
+
+SingleInstance::Claim SingleInstance::claimEveryUsable()
+{
+    if (!m_locks.empty() && m_locks.front()->isLocked())
         return Claim::Ours;
+    release();
     for (const QString& path : std::as_const(m_candidates)) {
         const QFileInfo existing(path);
         if (existing.exists() && !existing.isFile())
@@ -59,20 +66,21 @@ SingleInstance::Claim SingleInstance::claimFirstUsable()
         auto lock = std::make_unique<QLockFile>(path);
         switch (takeLock(*lock, kClaimPatience)) {
         case LockAttempt::Taken:
-            m_lock = std::move(lock);
-            return Claim::Ours;
+            m_locks.push_back(std::move(lock));
+            break;
         case LockAttempt::HeldByLiveCopy:
+            release();
             return Claim::AnotherCopy;
         case LockAttempt::Unusable:
             break;
         }
     }
-    return Claim::NoLock;
+    return m_locks.empty() ? Claim::NoLock : Claim::Ours;
 }
 
 QString SingleInstance::lockPath() const
 {
-    return m_lock && m_lock->isLocked() ? m_lock->fileName() : QString();
+    return !m_locks.empty() && m_locks.front()->isLocked() ? m_locks.front()->fileName() : QString();
 }
 
 QStringList SingleInstance::defaultLockPaths()

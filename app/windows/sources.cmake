@@ -5,7 +5,7 @@
 # Linux matter only. Included by app/CMakeLists.txt.
 set(zv_linux_sources
     settingsstore.cpp singleinstance.cpp lockfiles.cpp endsignals.cpp
-    lostwindows.cpp displaycheck.cpp tempfolder.cpp)
+    lostwindows.cpp displaycheck.cpp tempfolder.cpp standardstreams.cpp)
 set(zv_linux_only_sources userfolders.cpp)
 get_target_property(zv_app_sources zv_app SOURCES)
 list(REMOVE_ITEM zv_app_sources ${zv_linux_sources} ${zv_linux_only_sources})

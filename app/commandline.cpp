@@ -10,9 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -106,21 +104,6 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("help")))
         return {0, parser.helpText(), QString()};
     return {};
-}
-
-int openNullOnClosedStandardStreams()
-{
-    int closed = 0;
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        closed |= 1 << fd;
-        // The lowest free descriptor is this one: 0, 1 and 2 are filled in order.
-        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-        if (opened >= 0 && opened != fd)
-            ::close(opened);
-    }
-    return closed;
 }
 
 std::optional<int> answerCommandLine(int argc, char* argv[], int closedStreams)

@@ -13,5 +13,12 @@ if(ZV_HARDENING AND NOT ZV_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang
     # glibc fortifies only optimised code and warns otherwise; a level given
     # in CXXFLAGS gives way to this one rather than clash with it.
     add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-    add_link_options(LINKER:-z,relro LINKER:-z,now)
+    if(MINGW)
+        # RELRO is an ELF matter (a Windows executable has ASLR and DEP by
+        # default); MinGW's stack protector lives in libssp, which the
+        # compiler driver links only when told at link time as well.
+        add_link_options(-fstack-protector-strong)
+    else()
+        add_link_options(LINKER:-z,relro LINKER:-z,now)
+    endif()
 endif()

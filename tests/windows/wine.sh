@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# The Windows build under Wine, on a private Xvfb display and a fresh Wine
+# prefix: the Windows suites, the installer (silent install and uninstall),
+# and the installed program driven with real X input (xdotool). Run by
+# `scripts/windows --test`, never by the test command.
+#
+#   wine.sh <Windows build folder> <installer> <Qt for Windows>
+#
+# Every wait is bounded; the script ends with a "N passed, N failed" line.
+set -uo pipefail
+build=$(readlink -f "$1")
+installer=$(readlink -f "$2")
+qt=$(readlink -f "$3")
+deploy=$(dirname "$installer")/ZOVuruZivizudeza
+product_site=$(sed -n 's/^ZV_PRODUCT_SITE_BASE:STRING=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+. "$(dirname "$0")/../e2e/common.sh"
+# No Mono or Gecko prompts, and no Linux menu entries for Start-menu shortcuts.
+export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all \
+       WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
+wine_cleanup() {
+  local p
+  exec 2>/dev/null # no "Killed" notices
+  for (( p=${#pids[@]}-1; p>=0; p-- )); do kill -9 "${pids[p]}" 2>/dev/null; done
+  timeout 20 wineserver -k 2>/dev/null
+  cleanup
+}
+trap wine_cleanup EXIT
+start=$SECONDS
+
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+window() { windows "$1" | tail -n 1; }
+has_window() { [ -n "$(windows "$1")" ]; }
+main_title='^VX Zavovidovu v1\.0$'
+box_title='^VX Zavovidovu$'
+another_window() { local w; w=$(window "$main_title"); [ -n "$w" ] && [ "$w" != "$1" ]; }
+focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+visible_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+more_visible_than() { [ "$(visible_of "$1")" -gt "$2" ]; }
+menu() {
+  local before; before=$(visible_of "$1")
+  xdotool key "alt+$2"
+  wait_until 10 more_visible_than "$1" "$before" || return 1
+  xdotool key "$3"
+}
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+clipboard_empty() { [ -z "$(clipboard)" ]; }
+# The content stays owned until another owner takes it (or the run ends), so an
+# empty clipboard afterwards is the program's doing.
+put_on_clipboard() {
+  printf '%s' "$1" | timeout 600 xclip -i -selection clipboard -loops 0 &
+  pids+=($!)
+  wait_until 10 clipboard_is "$1"
+}
+# The settings scramble: the text reversed, every code raised by 85.
+scramble() { python3 -c 'import sys; print("".join(chr(ord(c) + 85) for c in reversed(sys.argv[1])), end="")' "$1"; }
+reg_query() { timeout 60 wine reg query "$@" 2>/dev/null | tr -d '\r'; }
+
+start_xvfb
+export DISPLAY=$live_display
+xdotool mousemove 0 0 # the pointer away from every window
+
+# 1. A fresh prefix, kept alive by a persistent server for the whole run.
+mkdir -p "$WINEPREFIX"
+wineserver -p
+if timeout 300 wineboot -i > "$work/wineboot.log" 2>&1; then
+  pass "a fresh Wine prefix ($(wine --version))"
+else
+  fail "wineboot did not finish"; finish; exit
+fi
+
+# 2. The Windows suites, with the folder's DLLs and Qt's test library.
+export WINEPATH="$(winepath -w "$deploy");$(winepath -w "$qt/bin")" QT_PLUGIN_PATH=$(winepath -w "$deploy")
+for suite in tst_engine tst_winsettings tst_winsingleinstance; do
+  # Qt puts every Windows executable at the top of the build. Under Wine a
+  # test's console output is lost, so the results go to a file.
+  results=$work/$suite.txt
+  timeout 300 wine "$build/$suite.exe" -o "$(winepath -w "$results"),txt" > "$work/$suite.log" 2>&1
+  status=$?
+  totals=$(tr -d '\r' < "$results" 2>/dev/null | grep '^Totals:')
+  if [ "$status" -eq 0 ] && [[ "$totals" =~ ^Totals:\ [1-9][0-9]*\ passed,\ 0\ failed ]]; then
+    pass "$suite under Wine: ${totals#Totals: }"
+  else
+    fail "$suite under Wine: status $status, ${totals:-no totals}"
+    tr -d '\r' < "$results" 2>/dev/null | grep -E '^(FAIL|   Loc|   Actual|   Expected)' | head -n 20
+  fi
+done
+unset WINEPATH QT_PLUGIN_PATH
+
+# 3. The installer, silent, for this user only.
+user_dir=$WINEPREFIX/drive_c/users/$(id -un)
+installed=$user_dir/AppData/Local/Programs/ZOVuruZivizudeza
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/VX Zavovidovu.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZOVuruZivizudeza'
+timeout 300 wine "$installer" /S > "$work/install.log" 2>&1
+status=$?
+missing=$(cd "$deploy" && find . -type f | while read -r f; do cmp -s "$f" "$installed/$f" || echo "$f"; done)
+if [ "$status" -eq 0 ] && [ -z "$missing" ] && [ -f "$installed/Uninstall.exe" ] && [ -f "$shortcut" ] \
+   && reg_query "$uninstall_key" /v DisplayVersion | grep -q "REG_SZ *$version\$"; then
+  pass "/S installs the folder, a Start-menu entry and an uninstaller under %LOCALAPPDATA%\\Programs"
+else
+  fail "silent install: status $status, missing: ${missing:-none}, shortcut: $([ -f "$shortcut" ] && echo yes || echo no)"
+fi
+
+# The browser launcher Wine's shell uses (winebrowser), pointed at a stand-in.
+browser_log=$work/browser
+cat > "$work/bin/zv-browser" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >> "$browser_log"
+STANDIN
+chmod +x "$work/bin/zv-browser"
+timeout 60 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d zv-browser /f > /dev/null 2>&1
+
+# 4. The installed program: the input window, and its settings in the registry.
+program=$installed/ZOVuruZivizudeza.exe
+lock=$user_dir/AppData/Local/ZOVuruZivizudeza/ZOVuruZivizudeza.lock
+start_app() {
+  ( cd "$work" && exec wine "$program" ) > "$work/app-${#pids[@]}.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+}
+start_app
+first=$app
+if wait_until 120 has_window "$main_title"; then pass "the installed program shows its input window"; else fail "no input window"; fi
+input=$(window "$main_title")
+# `reg query` prints through the console's code page, which turns the
+# scrambled characters into question marks; it shows the layout, and
+# `reg export` (UTF-16) the exact characters.
+settings_key='HKCU\Software\ZOVuruZivizudeza'
+settings_layout() {
+  local query; query=$(reg_query "$settings_key" /s)
+  [ "$(grep -c 'REG_SZ' <<< "$query")" -eq 1 ] && grep -qxF 'HKEY_CURRENT_USER\Software\ZOVuruZivizudeza\Settings' <<< "$query" \
+    && ! grep -q Duration <<< "$query"
+}
+exported_settings() {
+  rm -f "$work/settings.reg"
+  timeout 60 wine reg export "$settings_key" "$(winepath -w "$work/settings.reg")" /y > /dev/null 2>&1
+  iconv -f UTF-16 -t UTF-8 "$work/settings.reg" 2>/dev/null | tr -d '\r'
+}
+if wait_until 30 settings_layout; then
+  pass "wine reg query: one text value under HKCU\\Software\\ZOVuruZivizudeza\\Settings, no plain key"
+else
+  fail "wine reg query: $(reg_query "$settings_key" /s)"
+fi
+if exported_settings | grep -qxF "\"$(scramble Duration)\"=\"$(scramble "$(date +%F)")\""; then
+  pass "wine reg export: today's date under Settings, key and value scrambled"
+else
+  fail "wine reg export: $(exported_settings | od -c | head -n 12)"
+fi
+if [ -f "$lock" ]; then pass "the lock is in %LOCALAPPDATA%"; else fail "no lock at $lock"; fi
+
+# 5. A second copy shows only its message and ends; the first runs on.
+start_app
+second=$app
+if wait_until 120 has_window "$box_title" && [ "$(windows "$main_title" | wc -l)" -eq 1 ]; then
+  focus "$(window "$box_title")"; xdotool key Return
+  if wait_until 30 ended "$second"; then
+    wait "$second"; status=$?
+    if [ "$status" -eq 0 ] && alive "$first"; then
+      pass "a second copy is refused with its message and ends with 0; the first runs on"
+    else
+      fail "second copy status $status, first alive: $(alive "$first" && echo yes || echo no)"
+    fi
+  else
+    fail "the refused copy did not end"
+  fi
+else
+  fail "the second copy showed no message, or another window"
+fi
+
+# 6. A link reaches Wine's browser launcher with the exact address.
+download=$product_site/download-zo-vuru-zivizudeza.html
+focus "$input"
+if menu "$first" h u && wait_until 30 test -s "$browser_log" && [ "$(cat "$browser_log")" = "$download" ]; then
+  pass "Help, Check for Software Update reaches winebrowser with $download"
+else
+  fail "browser launcher got: $(cat "$browser_log" 2>/dev/null)"
+fi
+
+# 7. A reading: the clipboard is emptied, and the result window shows the
+#    sign of the default date (1 January): Capricorn's description, copied
+#    from the result window with the keyboard.
+description=$(python3 - "$(dirname "$0")/../../engine/catalogue.cpp" <<'PY'
+import re, sys
+source = open(sys.argv[1], encoding="utf-8").read()
+entry = re.search(r'"Capricorn"\),\s*"capricorn\.jpg",(.*?)\}', source, re.S).group(1)
+print(re.findall(r'"((?:[^"\\]|\\.)*)"\)', entry)[-1], end="")
+PY
+)
+if put_on_clipboard "words from another program"; then
+  focus "$input"
+  xdotool type --delay 50 "silver"
+  menu "$first" f Return
+  if wait_until 60 another_window "$input"; then
+    result=$(window "$main_title")
+    if wait_until 10 clipboard_empty; then pass "a reading empties the Windows clipboard"; else fail "clipboard after a reading: $(clipboard)"; fi
+    focus "$result"
+    xdotool key Tab Tab ctrl+a ctrl+c # Back, Exit, the description
+    if wait_until 10 clipboard_is "$description"; then
+      pass "the result window shows Capricorn's description"
+    else
+      fail "description copied from the result window: $(clipboard)"
+    fi
+  else
+    fail "no result window"
+  fi
+else
+  fail "xclip could not set the clipboard"
+fi
+
+# 8. Leaving: the exit screen stays on top; its Exit ends the program with 0
+#    and releases the lock.
+result=$(window "$main_title")
+focus "$result"; xdotool key alt+e
+if wait_until 30 another_window "$result"; then
+  nag=$(window "$main_title")
+  if xprop -id "$nag" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; then
+    pass "the exit screen asks to stay above other windows"
+  else
+    fail "exit screen state: $(xprop -id "$nag" _NET_WM_STATE 2>&1)"
+  fi
+  focus "$nag"; xdotool key Return
+  if wait_until 30 ended "$first"; then
+    wait "$first"; status=$?
+    if [ "$status" -eq 0 ] && [ ! -e "$lock" ]; then pass "Exit ends the program with 0 and releases the lock"
+    else fail "exit status $status, lock left: $([ -e "$lock" ] && echo yes || echo no)"; fi
+  else
+    fail "the program did not end"
+  fi
+else
+  fail "no exit screen"
+fi
+
+# 9. The uninstaller, silent: everything it installed goes, the settings stay.
+timeout 300 wine "$installed/Uninstall.exe" /S "_?=$(winepath -w "$installed")" > "$work/uninstall.log" 2>&1
+status=$?
+left=$(cd "$installed" 2>/dev/null && find . -type f ! -name Uninstall.exe)
+if [ "$status" -eq 0 ] && [ -z "$left" ] && [ ! -e "$shortcut" ] && ! reg_query "$uninstall_key" | grep -q DisplayName; then
+  pass "/S uninstalls the files, the Start-menu entry and the uninstall entry"
+else
+  fail "uninstall: status $status, left: ${left:-nothing}, shortcut: $([ -e "$shortcut" ] && echo yes || echo no)"
+fi
+
+echo "under Wine in $((SECONDS - start)) s"
+finish

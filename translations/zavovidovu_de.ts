@@ -287,6 +287,13 @@
     </message>
 </context>
 <context>
+    <name>FrmDisplay</name>
+    <message>
+        <source>My Horse&apos;s Sun Sign is %1. Color: %2</source>
+        <translation>Sternzeichen meines Pferdes: %1. Farbe: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>
@@ -374,6 +381,10 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
+    </message>
+    <message>
+        <source>The closing screen of VX Zavovidovu. Exit ends the program; the form below refers a friend.</source>
+        <translation>Der Abschiedsbildschirm von VX Zavovidovu. Beenden schließt das Programm; mit dem Formular darunter empfehlen Sie es einem Freund.</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,13 @@
     </message>
 </context>
 <context>
+    <name>FrmDisplay</name>
+    <message>
+        <source>My Horse&apos;s Sun Sign is %1. Color: %2</source>
+        <translation>Signo de mi caballo: %1. Capa: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>
@@ -374,6 +381,10 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Una dirección de correo no puede tener espacios</translation>
+    </message>
+    <message>
+        <source>The closing screen of VX Zavovidovu. Exit ends the program; the form below refers a friend.</source>
+        <translation>La pantalla de cierre de VX Zavovidovu. Salir cierra el programa; el formulario de abajo lo recomienda a un amigo.</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,13 @@
     </message>
 </context>
 <context>
+    <name>FrmDisplay</name>
+    <message>
+        <source>My Horse&apos;s Sun Sign is %1. Color: %2</source>
+        <translation>Signe de mon cheval&#xa0;: %1. Robe&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>
@@ -374,6 +381,10 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Une adresse e-mail ne peut pas contenir d&apos;espace</translation>
+    </message>
+    <message>
+        <source>The closing screen of VX Zavovidovu. Exit ends the program; the form below refers a friend.</source>
+        <translation>L’écran de fermeture de VX Zavovidovu. Quitter ferme le programme&#xa0;; le formulaire ci-dessous le recommande à un ami.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "ui_frmMain.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 // Characters the name field takes from the keyboard, by typed character code:
 // letters come back as capitals; space, Backspace and Enter come back as they
@@ -35,10 +36,13 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool filterNameKeyPress(class QKeyEvent* event);
     bool filterNameComposition(class QInputMethodEvent* event);
+    void followFocus(QWidget* now);
 
     Ui::frmMain ui;
+    QPointer<QWidget> m_lastFocus;
 };

@@ -1,5 +1,6 @@
 #include "frmNagScreen2.h"
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "messages.h"
 #include "web/links.h"
@@ -81,13 +82,16 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
         field->installEventFilter(this);
     }
     ui.cmdClose->setFocus();
+    // Out of everyone's sight, below the edge of its frame: a screen reader
+    // does not speak it either, though Tab still passes through it.
+    hideFromScreenReaders(ui.txtMessage);
+    setAccessibleDescription(tr("The closing screen of VX Zavovidovu. Exit ends the program; "
+                                "the form below refers a friend."));
 
-    connect(ui.Check1, &QCheckBox::clicked, this, [this] {
-        if (!ui.Check1->isChecked())
-            return;
-        ui.Check1->setChecked(false);
-        OpenLink(Link::Home);
-    });
+    // The check box is used as a link: it is never ticked, and each click
+    // opens the forum once. A screen reader presents it as a link.
+    ui.Check1->setCheckable(false);
+    connect(ui.Check1, &QCheckBox::clicked, this, [] { OpenLink(Link::Home); });
     ui.Check1->setCursor(Qt::PointingHandCursor);
     connectWebLinks(this);
     placeCaptionsInTabOrder(ui.txtMessage);
@@ -132,8 +136,11 @@ bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
     auto* field = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (trimSpaces(fieldText(field)) == hint)
+        if (trimSpaces(fieldText(field)) == hint) {
+            // The screen reader hears of the focus before the hint goes.
+            announceFocus(field);
             setFieldText(field, QString());
+        }
         break;
     case QEvent::FocusOut:
         if (trimSpaces(fieldText(field)).isEmpty())

@@ -242,12 +242,6 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
 
 void installProgramAccessibility() { QAccessible::installFactory(programInterface); }
 
-void announceFocus(QWidget* control)
-{
-    QAccessibleEvent event(control, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}
-
 void sayEntryChanges(QComboBox* list) { new EntrySpeaker(list); }
 
 void hideFromScreenReaders(QWidget* control) { control->setProperty(kOutOfSight, true); }

@@ -9,11 +9,6 @@ void installProgramAccessibility();
 class QComboBox;
 class QWidget;
 
-// Tells a screen reader at once that the control has the keyboard focus, for
-// use when the control's focus-in handling changes it: the reader follows a
-// change first, and would then drop Qt's own notice of the focus as a repeat.
-void announceFocus(QWidget* control);
-
 // Has a screen reader say a drop-down list's entry after its label when the
 // list gets the focus, and the new entry each time the keyboard changes it
 // with the list closed. Qt 6.4 reports such a change as a new name, which

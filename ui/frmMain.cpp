@@ -112,7 +112,7 @@ FrmMain::FrmMain(QWidget* parent)
     ui.txtName->installEventFilter(this);
     ui.txtName->setFocus();
     m_lastFocus = ui.txtName;
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
 
     connect(ui.cmdCalculate, &QPushButton::clicked, this, &FrmMain::calculateRequested);
     connect(ui.mnuMayan, &QAction::triggered, this, &FrmMain::calculateRequested);
@@ -124,6 +124,12 @@ FrmMain::FrmMain(QWidget* parent)
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(541, 294));
+}
+
+FrmMain::~FrmMain()
+{
+    // The window's controls go after this, and the focus with them.
+    disconnect(m_focusWatch);
 }
 
 bool FrmMain::ValidateInput()

@@ -18,6 +18,7 @@ class FrmMain : public QMainWindow {
 
 public:
     explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
 
     // True when the name and date may be read; otherwise the user has been told why.
     bool ValidateInput();
@@ -45,4 +46,5 @@ private:
 
     Ui::frmMain ui;
     QPointer<QWidget> m_lastFocus;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -7,6 +7,7 @@
 #include "web/randomsource.h"
 #include "weblinks.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -137,17 +138,27 @@ bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (trimSpaces(fieldText(field)) == hint) {
-            // The screen reader hears of the focus before the hint goes.
-            announceFocus(field);
-            setFieldText(field, QString());
+            // Qt tells a screen reader of the focus only after this; told of
+            // the hint going first, Orca would take that notice for a repeat
+            // and say nothing. With a screen reader about, the hint goes once
+            // the focus is told, and at the latest before the first key.
+            m_hintToClear = field;
+            if (QAccessible::isActive())
+                QMetaObject::invokeMethod(this, &FrmNagScreen2::clearHint, Qt::QueuedConnection);
+            else
+                clearHint();
         }
         break;
     case QEvent::FocusOut:
+        m_hintToClear = nullptr;
         if (trimSpaces(fieldText(field)).isEmpty())
             setFieldText(field, hint);
         break;
     case QEvent::KeyPress:
-        if ((field == ui.txtEmail || field == ui.txtFriendEmail)
+    case QEvent::InputMethod:
+        clearHint();
+        if (event->type() == QEvent::KeyPress
+            && (field == ui.txtEmail || field == ui.txtFriendEmail)
             && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
             showMessage(this, tr("Email Address Cannot Contain Space"), QMessageBox::Critical);
             field->setFocus();
@@ -158,6 +169,14 @@ bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmNagScreen2::clearHint()
+{
+    // Text pasted with the mouse meanwhile stays, and so does the hint with it.
+    QWidget* field = std::exchange(m_hintToClear, nullptr);
+    if (field && field->hasFocus() && trimSpaces(fieldText(field)) == hintOf(field))
+        setFieldText(field, QString());
 }
 
 void FrmNagScreen2::submitReferral()

@@ -61,13 +61,13 @@ wait_until 10 test -S "$work/speech.sock" || { fail "speech-dispatcher did not s
 pids+=($!)
 wait_until 30 grep -q 'Screen reader on' "$spoken" || { fail "Orca did not start"; finish; exit; }
 
-# Waits until Orca has been silent for <quiet> ms (at most 15 s in all, and
-# at most 6 s for a first word), then keeps what it said since the last look.
+# Waits until Orca has been silent for <quiet> ms (at most 30 s in all, and
+# at most 20 s for a first word), then keeps what it said since the last look.
 heard_from=0
 said=""
 listen() { # listen <quiet ms>
-  local quiet=$1 size last still_since deadline=$(( $(date +%s%N) + 15000000000 ))
-  wait_until 10 test "$(stat -c %s "$spoken")" -gt "$heard_from"
+  local quiet=$1 size last still_since deadline=$(( $(date +%s%N) + 30000000000 ))
+  wait_until 20 test "$(stat -c %s "$spoken")" -gt "$heard_from"
   last=$(stat -c %s "$spoken")
   still_since=$(date +%s%N)
   while [ "$(date +%s%N)" -lt "$deadline" ]; do

@@ -225,7 +225,7 @@ void FrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Back from a reading, the window comes back with the focus where it was.
-    if (m_lastFocus)
+    if (m_lastFocus && m_lastFocus->isEnabled() && m_lastFocus->focusPolicy() != Qt::NoFocus)
         m_lastFocus->setFocus(Qt::OtherFocusReason);
 }
 

@@ -158,5 +158,10 @@ done
 
 # Exit, from the submit button: the program ends.
 press Return shift+Tab shift+Tab shift+Tab Return
-if wait_until 15 ended "$program"; then pass "Exit ends the program"; else fail "Exit did not end the program"; fi
+if wait_until 15 ended "$program"; then
+  wait "$program"; status=$?
+  if [ "$status" -eq 0 ]; then pass "Exit ends the program"; else fail "the program ended with status $status"; fi
+else
+  fail "Exit did not end the program"
+fi
 finish

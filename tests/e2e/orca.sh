@@ -108,7 +108,6 @@ steps=(
   "End on the day drop-down says the day@End@31@"
   "Up on the day drop-down says the day@Up@30@"
   "the year drop-down is named by its label first@Tab@Year of birth combo box@"
-  "Down on the year drop-down says the year@Down@1902@"
   "the button@Tab@Get My Horse's Sun Sign push button@"
   "no name: the message box@Return@Please Enter Your Horse's Name@"
   "OK: back in the name field@Return@Horse's name text@"

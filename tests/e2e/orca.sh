@@ -23,9 +23,8 @@ unset AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
 
 start_xvfb
 export DISPLAY=$live_display
-# Num Lock off, or Orca's keypad commands become digits.
-xdotool key --clearmodifiers Num_Lock >/dev/null 2>&1
-if xset -q 2>/dev/null | grep -q 'Num Lock: *on'; then xdotool key Num_Lock; fi
+# Xvfb starts with Num Lock off, which Orca's keypad commands need; no step
+# presses a keypad key, which xdotool would type by turning Num Lock on.
 
 dbus-daemon --session --nofork --print-address=3 3> "$work/bus" > "$work/dbus.log" 2>&1 &
 pids+=($!)

@@ -79,18 +79,16 @@ listen() { # listen <quiet ms>
   heard_from=$(stat -c %s "$spoken")
 }
 
-# press <keys…>: one key (or "type:TEXT", "down:KEY", "up:KEY" or "start")
-# at a time, each followed by the speech it brings.
+# press <keys…>: one key (or "type:TEXT", or "start") at a time, each
+# followed by the speech it brings. Menus are opened with Alt on its own and
+# the arrow keys: a chord such as Alt+F can reach the program without its Alt
+# while Orca is busy.
 press() {
   local k
   said=""
   for k in "$@"; do
     case $k in
       type:*) xdotool type --delay 80 "${k#type:}" ;;
-      # A modifier held on its own, so that it is down before the next key
-      # however slowly the keys go through the screen reader.
-      down:*) xdotool keydown "${k#down:}" ;;
-      up:*) xdotool keyup "${k#up:}"; sleep 0.2; continue ;;
       start) heard_from=$(stat -c %s "$spoken")
              # Qt 6.4's accessibility bridge leaks each key whose hand-over
              # to a busy screen reader times out; the other suites look for
@@ -121,18 +119,18 @@ steps=(
   "a digit: the message box@type:7@Please Enter only Letters@"
   "OK: back in the name field@Return@Horse's name text@"
   "the name is echoed@type:silver@s.*i.*l.*v.*e.*r@"
-  "30 February from the File menu: the message box@down:Alt_L f up:Alt_L Return@Please Enter Correct Date Or Month@"
+  "30 February from the File menu: the message box@Alt_L Down Return@Please Enter Correct Date Or Month@"
   "OK: back in the name field@Return@Horse's name text@"
   "the day drop-down, reached by Tab, says its value@Tab Tab@Day of birth combo box.*30@"
   "Home on the day drop-down@Home@1\\b@"
   "back to the name field@shift+Tab shift+Tab@Horse's name text@"
-  "a reading from the File menu: the sign and colours on arrival@down:Alt_L f up:Alt_L Return@Aquarius.*Colou?r.*Not Available@"
+  "a reading from the File menu: the sign and colours on arrival@Alt_L Down Return@Aquarius.*Colou?r.*Not Available@"
   "the focus of the result window is its Back button@Tab shift+Tab@Back push button@"
   "Back: the name field has the focus again@Return@Horse's name text@month|combo box"
   "Tab to the button@Tab Tab Tab Tab@Get My Horse's Sun Sign push button@"
   "a reading from the button@Return@Aquarius@"
-  "File, Back: the button has the focus again@down:Alt_L f up:Alt_L Return@Get My Horse's Sun Sign push button@combo box"
-  "About from the Help menu@down:Alt_L h up:Alt_L Up Return@VX Zavovidovu v1.0 dialog@"
+  "File, Back: the button has the focus again@Alt_L Down Return@Get My Horse's Sun Sign push button@combo box"
+  "About from the Help menu@Alt_L Right Down Up Return@VX Zavovidovu v1.0 dialog@"
   "OK closes About: the button again@Escape@Get My Horse's Sun Sign push button@"
   "a reading, then the result window closed: the exit screen says what it is@Return alt+F4@closing screen of VX Zavovidovu@"
   "the exit screen's check box is a link@Tab@Click Here To Visit Ruridez Now link@check box"

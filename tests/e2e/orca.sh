@@ -81,8 +81,8 @@ listen() { # listen <quiet ms>
 
 # press <keys…>: one key (or "type:TEXT", or "start") at a time, each
 # followed by the speech it brings. Menus are opened with Alt on its own and
-# the arrow keys: a chord such as Alt+F can reach the program without its Alt
-# while Orca is busy.
+# the arrow keys: under a busy Orca, a chord such as Alt+F now and then
+# failed to open its menu.
 press() {
   local k
   said=""

@@ -92,25 +92,30 @@ quiet_for() {
   heard_from=$(stat -c %s "$spoken")
 }
 
-# Opens a menu with its Alt chord once Orca has been quiet for 2.5 s, and
-# waits for its first entry to be read. Under a busy Orca the chord now and
-# then reaches the program without its Alt and opens nothing; then Escape,
-# and the chord once more.
-open_menu() { # open_menu <chord>=<first entry>
-  local chord=${1%%=*} entry=${1#*=} attempt before
+# Opens a menu with Alt and its letter, and waits for its first entry to be
+# read. Qt hands each key to the screen reader and holds back shortcuts while
+# a key is still with it; so Alt goes down alone, and the letter follows once
+# Orca has answered for Alt (it echoes it). Should the menu still not open,
+# Escape, and once more.
+open_menu() { # open_menu <letter>=<first entry, "_" for spaces>
+  local letter=${1%%=*} entry=${1#*=} attempt before
   entry=${entry//_/ }
   for attempt in 1 2; do
     quiet_for 2500
     before=${#said}
-    xdotool key --clearmodifiers "$chord"
+    xdotool keydown Alt_L
     listen 900
+    xdotool key "$letter"
+    listen 900
+    xdotool keyup Alt_L
+    quiet_for 900
     grep -qiF -- "$entry" <<< "${said:before}" && return
     xdotool key Escape
     listen 900
   done
 }
 
-# press <keys…>: one key (or "type:TEXT", "menu:CHORD=FIRST_ENTRY" or
+# press <keys…>: one key (or "type:TEXT", "menu:LETTER=FIRST_ENTRY" or
 # "start") at a time, each followed by the speech it brings.
 press() {
   local k
@@ -149,18 +154,18 @@ steps=(
   "a digit: the message box@type:7@Please Enter only Letters@"
   "OK: back in the name field@Return@Horse's name text@"
   "the name is echoed@type:silver@s.*i.*l.*v.*e.*r@"
-  "30 February from the File menu: the message box@menu:alt+f=Get_My_Horse Return@Please Enter Correct Date Or Month@"
+  "30 February from the File menu: the message box@menu:f=Get_My_Horse Return@Please Enter Correct Date Or Month@"
   "OK: back in the name field@Return@Horse's name text@"
   "the day drop-down, reached by Tab, says its value@Tab Tab@Day of birth combo box.*30@"
   "Home on the day drop-down@Home@1\\b@"
   "back to the name field@shift+Tab shift+Tab@Horse's name text@"
-  "a reading from the File menu: the sign and colours on arrival@menu:alt+f=Get_My_Horse Return@Aquarius.*Colou?r.*Not Available@"
+  "a reading from the File menu: the sign and colours on arrival@menu:f=Get_My_Horse Return@Aquarius.*Colou?r.*Not Available@"
   "the focus of the result window is its Back button@Tab shift+Tab@Back push button@"
   "Back: the name field has the focus again@Return@Horse's name text@month|combo box"
   "Tab to the button@Tab Tab Tab Tab@Get My Horse's Sun Sign push button@"
   "a reading from the button@Return@Aquarius@"
-  "File, Back: the button has the focus again@menu:alt+f=Back Return@Get My Horse's Sun Sign push button@combo box"
-  "About from the Help menu@menu:alt+h=Online_Help Up Return@VX Zavovidovu v1.0 dialog@"
+  "File, Back: the button has the focus again@menu:f=Back Return@Get My Horse's Sun Sign push button@combo box"
+  "About from the Help menu@menu:h=Online_Help Up Return@VX Zavovidovu v1.0 dialog@"
   "OK closes About: the button again@Escape@Get My Horse's Sun Sign push button@"
   "a reading, then the result window closed: the exit screen says what it is@Return alt+F4@closing screen of VX Zavovidovu@"
   "the exit screen's check box is a link@Tab@Click Here To Visit Ruridez Now link@check box"

@@ -226,9 +226,13 @@ void TestDesktop::everyFocusableControlHasAName()
         QVERIFY2(checked >= 2, qPrintable(window->objectName()));
     }
     QCOMPARE(accessibleOf(windows[0].get(), "txtName")->text(QAccessible::Name), QStringLiteral("Horse's name"));
-    // Qt on Linux names a drop-down list by its current entry and tells its
-    // purpose as the description.
-    QCOMPARE(accessibleOf(windows[0].get(), "cboYear")->text(QAccessible::Description), QStringLiteral("Year of birth"));
+    // Qt on Linux names a drop-down list by its current entry; its purpose is
+    // its label, and the entry is its description too, for screen readers
+    // that read a labelled list's label instead of its name.
+    QAccessibleInterface* year = accessibleOf(windows[0].get(), "cboYear");
+    QVERIFY(!year->relations(QAccessible::Label).isEmpty());
+    QCOMPARE(year->relations(QAccessible::Label).first().first->text(QAccessible::Name), QStringLiteral("Year of birth"));
+    QCOMPARE(year->text(QAccessible::Description), year->text(QAccessible::Name));
     QCOMPARE(accessibleOf(windows[1].get(), "cmdBack")->text(QAccessible::Name), QStringLiteral("Back"));
     QCOMPARE(accessibleOf(windows[1].get(), "picSunSign")->text(QAccessible::Name), QStringLiteral("Leo"));
     QCOMPARE(accessibleOf(windows[3].get(), "txtFriendEmail")->text(QAccessible::Name),

@@ -291,6 +291,13 @@
     </message>
 </context>
 <context>
+    <name>FrmDisplay</name>
+    <message>
+        <source>My Horse&apos;s Sun Sign is %1. Color: %2</source>
+        <translation>Sternzeichen meines Pferdes: %1. Farbe: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>
@@ -382,6 +389,10 @@
     <message>
         <source>Your browser could not be opened with this recommendation. If your message is very long, please shorten it and try again.</source>
         <translation>Ihr Browser konnte mit dieser Empfehlung nicht geöffnet werden. Wenn Ihre Nachricht sehr lang ist, kürzen Sie sie bitte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The closing screen of VX Zavovidovu. Exit ends the program; the form below refers a friend.</source>
+        <translation>Der Abschiedsbildschirm von VX Zavovidovu. Beenden schließt das Programm; mit dem Formular darunter empfehlen Sie es einem Freund.</translation>
     </message>
 </context>
 <context>

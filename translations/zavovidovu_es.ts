@@ -291,6 +291,13 @@
     </message>
 </context>
 <context>
+    <name>FrmDisplay</name>
+    <message>
+        <source>My Horse&apos;s Sun Sign is %1. Color: %2</source>
+        <translation>Signo de mi caballo: %1. Capa: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>
@@ -382,6 +389,10 @@
     <message>
         <source>Your browser could not be opened with this recommendation. If your message is very long, please shorten it and try again.</source>
         <translation>No se pudo abrir su navegador con esta recomendación. Si su mensaje es muy largo, acórtelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The closing screen of VX Zavovidovu. Exit ends the program; the form below refers a friend.</source>
+        <translation>La pantalla de cierre de VX Zavovidovu. Salir cierra el programa; el formulario de abajo lo recomienda a un amigo.</translation>
     </message>
 </context>
 <context>

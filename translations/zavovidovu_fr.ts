@@ -291,6 +291,13 @@
     </message>
 </context>
 <context>
+    <name>FrmDisplay</name>
+    <message>
+        <source>My Horse&apos;s Sun Sign is %1. Color: %2</source>
+        <translation>Signe de mon cheval&#xa0;: %1. Robe&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>January</source>
@@ -382,6 +389,10 @@
     <message>
         <source>Your browser could not be opened with this recommendation. If your message is very long, please shorten it and try again.</source>
         <translation>Votre navigateur n’a pas pu être ouvert avec cette recommandation. Si votre message est très long, veuillez le raccourcir et réessayer.</translation>
+    </message>
+    <message>
+        <source>The closing screen of VX Zavovidovu. Exit ends the program; the form below refers a friend.</source>
+        <translation>L’écran de fermeture de VX Zavovidovu. Quitter ferme le programme&#xa0;; le formulaire ci-dessous le recommande à un ami.</translation>
     </message>
 </context>
 <context>

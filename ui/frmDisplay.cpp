@@ -116,6 +116,7 @@ void FrmDisplay::setSignName(const QString& name)
     ui.lblHorseSign->setText(name);
     ui.lblHorseSign->adjustSize();
     ui.picSunSign->setAccessibleName(name);
+    describeReading();
 }
 
 void FrmDisplay::setKeyWords(const QString& keyWords) { ui.txtKeywords->setPlainText(keyWords); }
@@ -124,6 +125,15 @@ void FrmDisplay::setColours(const QString& colours)
 {
     ui.lblColor->setText(colours);
     ui.lblColor->adjustSize();
+    describeReading();
+}
+
+// The reading in one sentence, for a screen reader to say as the window
+// arrives.
+void FrmDisplay::describeReading()
+{
+    const QString reading = tr("My Horse's Sun Sign is %1. Color: %2").arg(ui.lblHorseSign->text(), ui.lblColor->text());
+    setAccessibleDescription(reading);
 }
 
 void FrmDisplay::setDescription(const QString& description) { ui.txtDesc->setPlainText(description); }

@@ -31,6 +31,7 @@ protected:
 
 private:
     void guardClipboard(QPlainTextEdit* box);
+    void describeReading();
 
     Ui::frmDisplay ui;
 };

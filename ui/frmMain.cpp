@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "messages.h"
 #include "weblinks.h"
@@ -7,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QMenuBar>
 
 namespace {
 
@@ -105,6 +108,15 @@ FrmMain::FrmMain(QWidget* parent)
         // colours, whatever the desktop's palette.
         list->view()->setPalette(fieldColours);
         list->view()->viewport()->setPalette(fieldColours);
+        // One caption, "Date of Birth", stands over the three lists; each
+        // gets a label of its own for screen readers, which read a list's
+        // label before its entry.
+        auto* label = new QLabel(list->accessibleName(), list->parentWidget());
+        label->setObjectName(list->objectName() + QLatin1String("Label"));
+        label->setBuddy(list);
+        label->adjustSize();
+        label->hide();
+        sayEntryChanges(list);
     }
 
     // Every typed key goes through the name filter, so input methods (which
@@ -112,6 +124,8 @@ FrmMain::FrmMain(QWidget* parent)
     ui.txtName->setAttribute(Qt::WA_InputMethodEnabled, false);
     ui.txtName->installEventFilter(this);
     ui.txtName->setFocus();
+    m_lastFocus = ui.txtName;
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
 
     connect(ui.cmdCalculate, &QPushButton::clicked, this, &FrmMain::calculateRequested);
     connect(ui.mnuMayan, &QAction::triggered, this, &FrmMain::calculateRequested);
@@ -123,6 +137,12 @@ FrmMain::FrmMain(QWidget* parent)
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this, QSize(541, 294));
+}
+
+FrmMain::~FrmMain()
+{
+    // The window's controls go after this, and the focus with them.
+    disconnect(m_focusWatch);
 }
 
 bool FrmMain::ValidateInput()
@@ -261,6 +281,22 @@ bool FrmMain::filterNameComposition(QInputMethodEvent* event)
     if (refused)
         showMessage(this, tr("Please Enter only Letters"), QMessageBox::Information);
     return true;
+}
+
+void FrmMain::followFocus(QWidget* now)
+{
+    // The menu bar holds the focus only while a menu is in use; and while the
+    // window goes, Qt may move the focus on inside it.
+    if (now && now->window() == this && isVisible() && isActiveWindow() && !qobject_cast<QMenuBar*>(now))
+        m_lastFocus = now;
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Back from a reading, the window comes back with the focus where it was.
+    if (m_lastFocus && m_lastFocus->isEnabled() && m_lastFocus->focusPolicy() != Qt::NoFocus)
+        m_lastFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "ui_frmMain.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 // Characters the name field takes from the keyboard, by typed character code:
 // letters come back as capitals; space, Backspace and Enter come back as they
@@ -17,6 +18,7 @@ class FrmMain : public QMainWindow {
 
 public:
     explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
 
     // True when the name and date may be read; otherwise the user has been told why.
     bool ValidateInput();
@@ -35,12 +37,16 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool filterNameKeyPress(class QKeyEvent* event);
     bool filterNameComposition(class QInputMethodEvent* event);
     void refuseNamePaste();
     void showNameMenu(const QPoint& where);
+    void followFocus(QWidget* now);
 
     Ui::frmMain ui;
+    QPointer<QWidget> m_lastFocus;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -1,11 +1,13 @@
 #include "frmNagScreen2.h"
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "messages.h"
 #include "web/links.h"
 #include "web/randomsource.h"
 #include "weblinks.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -81,13 +83,16 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
         field->installEventFilter(this);
     }
     ui.cmdClose->setFocus();
+    // Out of everyone's sight, below the edge of its frame: a screen reader
+    // does not speak it either, though Tab still passes through it.
+    hideFromScreenReaders(ui.txtMessage);
+    setAccessibleDescription(tr("The closing screen of VX Zavovidovu. Exit ends the program; "
+                                "the form below refers a friend."));
 
-    connect(ui.Check1, &QCheckBox::clicked, this, [this] {
-        if (!ui.Check1->isChecked())
-            return;
-        ui.Check1->setChecked(false);
-        OpenLink(Link::Home);
-    });
+    // The check box is used as a link: it is never ticked, and each click
+    // opens the forum once. A screen reader presents it as a link.
+    ui.Check1->setCheckable(false);
+    connect(ui.Check1, &QCheckBox::clicked, this, [] { OpenLink(Link::Home); });
     ui.Check1->setCursor(Qt::PointingHandCursor);
     connectWebLinks(this);
     placeCaptionsInTabOrder(ui.txtMessage);
@@ -132,15 +137,28 @@ bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
     auto* field = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (trimSpaces(fieldText(field)) == hint)
-            setFieldText(field, QString());
+        if (trimSpaces(fieldText(field)) == hint) {
+            // Qt tells a screen reader of the focus only after this; told of
+            // the hint going first, Orca would take that notice for a repeat
+            // and say nothing. With a screen reader about, the hint goes once
+            // the focus is told, and at the latest before the first key.
+            m_hintToClear = field;
+            if (QAccessible::isActive())
+                QMetaObject::invokeMethod(this, &FrmNagScreen2::clearHint, Qt::QueuedConnection);
+            else
+                clearHint();
+        }
         break;
     case QEvent::FocusOut:
+        m_hintToClear = nullptr;
         if (trimSpaces(fieldText(field)).isEmpty())
             setFieldText(field, hint);
         break;
     case QEvent::KeyPress:
-        if ((field == ui.txtEmail || field == ui.txtFriendEmail)
+    case QEvent::InputMethod:
+        clearHint();
+        if (event->type() == QEvent::KeyPress
+            && (field == ui.txtEmail || field == ui.txtFriendEmail)
             && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
             showMessage(this, tr("Email Address Cannot Contain Space"), QMessageBox::Critical);
             field->setFocus();
@@ -151,6 +169,14 @@ bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmNagScreen2::clearHint()
+{
+    // Text pasted with the mouse meanwhile stays, and so does the hint with it.
+    QWidget* field = std::exchange(m_hintToClear, nullptr);
+    if (field && field->hasFocus() && trimSpaces(fieldText(field)) == hintOf(field))
+        setFieldText(field, QString());
 }
 
 void FrmNagScreen2::submitReferral()

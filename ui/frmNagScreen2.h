@@ -3,6 +3,7 @@
 #include "ui_frmNagScreen2.h"
 #include "web/referral.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class RandomSource;
@@ -34,10 +35,12 @@ protected:
 
 private:
     void submitReferral();
+    void clearHint();
     void setMessageText(const QString& text);
     QString fieldText(QWidget* field) const;
     void setFieldText(QWidget* field, const QString& text);
 
     Ui::frmNagScreen2 ui;
     Referral m_referral;
+    QPointer<QWidget> m_hintToClear;
 };

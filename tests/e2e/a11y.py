@@ -239,16 +239,21 @@ try:
         press(find(result, "push button", "Exit"))
 
     # 5. The exit screen.
-    farewell = wait_for(lambda: [w for w in windows() if find(w, "check box")][0])
+    farewell = wait_for(lambda: [w for w in windows() if find(w, "push button", "Refer A Friend Now")][0])
     if check(farewell is not None, "leaving shows the exit screen"):
         check(farewell.getRoleName() == "frame", "the exit screen is a window (frame), not a filler",
               farewell.getRoleName())
         check(farewell.name == TITLE, "the exit screen is named by its title", farewell.name)
         roles = {(c.getRoleName(), c.name) for c in descendants(farewell)}
-        for role, name in [("check box", "Click Here To Visit Ruridez Now"), ("push button", "Exit"),
+        for role, name in [("link", "Click Here To Visit Ruridez Now"), ("push button", "Exit"),
                            ("push button", "Refer A Friend Now"), ("text", "Your Email Address")]:
             check((role, name) in roles, "exit screen: a " + role + " '" + name + "'")
-        check_links(farewell, {"Click Here To Visit Rozizez Softwares": SOFTWARE}, "exit screen")
+        check(farewell.description.startswith("The closing screen of VX Zavovidovu"),
+              "the exit screen says what it is", farewell.description)
+        # The check box used as a link is one; the hidden message field is left out.
+        check(find(farewell, "text", "Your Message") is None, "exit screen: the hidden message field is left out")
+        check_links(farewell, {"Click Here To Visit Rozizez Softwares": SOFTWARE, "Click Here To Visit Ruridez Now": HOME},
+                    "exit screen")
         focus_window(app_pid)
         if check(tab_to(farewell, "link", "Click Here To Visit Rozizez Softwares"),
                  "keyboard: Tab reaches 'Click Here To Visit Rozizez Softwares'"):

@@ -170,6 +170,7 @@ steps=(
   "a reading, then the result window closed: the exit screen says what it is@Return alt+F4@closing screen of VX Zavovidovu@"
   "the exit screen's check box is a link@Tab@Click Here To Visit Ruridez Now link@check box"
   "Space on it opens the forum, without ticks@space@.@not checked"
+  "the exit screen's picture@Tab@Program icon image@"
   "Your Name@Tab@Your Name text@"
   "the submit button@Tab@Refer A Friend Now push button@"
   "Your Email Address@Tab@Your Email Address text@"
@@ -180,13 +181,20 @@ steps=(
   "the hidden message field is not spoken@Tab Tab@Click Here To Visit Rozizez Softwares link@Your Message"
   "submitting the untouched form: the message box@shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return@alert VX Zavovidovu@"
   "OK: back on the submit button@Return@Refer A Friend Now push button@"
-  "back to Exit@shift+Tab shift+Tab shift+Tab@Exit push button@"
+  "back to Exit@shift+Tab shift+Tab shift+Tab shift+Tab@Exit push button@"
 )
 
 for row in "${steps[@]:0:${STEPS:-${#steps[@]}}}"; do
   IFS='@' read -r what keys want avoid <<< "$row"
   # shellcheck disable=SC2086
   press $keys
+  # A window that comes after a reading, or a message box, may be spoken
+  # later than the pause after the key on a busy machine: listen on, for at
+  # most 10 s more, until the wanted words come.
+  heard_at=$(date +%s%N)
+  until grep -qiE -- "$want" <<< "$said" || [ $(( $(date +%s%N) - heard_at )) -ge 10000000000 ]; do
+    quiet_for 500
+  done
   [ -n "${RECORD:-}" ] && echo "  [$what] heard: $said"
   if ! grep -qiE -- "$want" <<< "$said"; then
     fail "$what: wanted /$want/, heard: $said"

@@ -1,6 +1,7 @@
 // Measurements of the program's costs, each against a baseline taken in the
-// same run. scripts/bench runs them on each platform and prints the table the
-// README quotes. Start-up is measured on the real executable (see startup.py).
+// same run. scripts/bench runs them on each platform and prints the table
+// docs/performance.md quotes. Start-up is measured on the real executable
+// (see startup.py).
 //
 //   zv_bench engine    sign determination plus catalogue lookup, per call
 //   zv_bench reading   a reading and Back, alternating with the floor: the same

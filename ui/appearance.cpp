@@ -115,7 +115,7 @@ void applyProgramAppearance(QApplication& app)
     app.setWindowIcon(programIcon());
 }
 
-void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
+void fixClientSizeAndCentre(QWidget* window)
 {
     // Nothing to maximize: without the hint neither Qt's own title bar on
     // Wayland nor an X11 window manager (through the Motif hints) offers it.
@@ -135,12 +135,11 @@ void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
             window->overrideWindowFlags(flags);
     }
 
+    // The form fixes the client area's size; a main window, whose menu bar
+    // takes its own height above it, follows its client area.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
-        mainWindow->centralWidget()->setFixedSize(clientSize);
         mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);
         mainWindow->adjustSize();
-    } else {
-        window->setFixedSize(clientSize);
     }
     if (const QScreen* screen = window->screen()) {
         QRect frame = window->frameGeometry();

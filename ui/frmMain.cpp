@@ -132,11 +132,10 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuExit, &QAction::triggered, this, &FrmMain::close);
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
-    connectWebLinks(this);
-    placeCaptionsInTabOrder(ui.cmdCalculate);
+    linkSharedWebControls(ui, ui.cmdCalculate);
 
     condenseCaptionsToFit(this);
-    fixClientSizeAndCentre(this, QSize(541, 294));
+    fixClientSizeAndCentre(this);
 }
 
 FrmMain::~FrmMain()

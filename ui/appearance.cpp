@@ -211,7 +211,7 @@ void condenseCaptionsToFit(QWidget* window)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {ZV_ICON_SIZES})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -219,7 +219,7 @@ QIcon programIcon()
 QPixmap programIconPixmap(int size)
 {
     // Once the appearance is applied the program's icon is the application's:
-    // taking it from there saves decoding all six files again for one size.
+    // taking it from there saves decoding all its files again for one size.
     QIcon icon = QGuiApplication::windowIcon();
     if (icon.isNull())
         icon = programIcon();

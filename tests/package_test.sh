@@ -42,7 +42,9 @@ expect() {
 expect ./usr/bin/ZOVuruZivizudeza
 expect ./usr/share/applications/$app_id.desktop
 expect ./usr/share/metainfo/$app_id.metainfo.xml
-for size in 16 32 48 64 128 256; do
+# Every size of the icon in assets/icons, at its place in the icon theme.
+for picture in "$src"/assets/icons/*.png; do
+  size=$(basename "$picture" .png)
   expect ./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
 done
 expect ./usr/share/man/man1/ZOVuruZivizudeza.1.gz

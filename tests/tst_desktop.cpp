@@ -17,17 +17,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -429,6 +433,29 @@ void TestDesktop::noTextIsCutOff()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
+
+    // Nor the title of a message box, however short its text, as a desktop
+    // shows it: in the title bar's font, bold as most desktops draw it, and
+    // perhaps centred between two title bar buttons on either side.
+    QString title;
+    int boxWidth = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            boxWidth = box->width();
+            box->accept();
+        }
+    });
+    answer.start(5);
+    QTest::keyClick(windows[0]->findChild<QLineEdit*>(QStringLiteral("txtName")), Qt::Key_5); // a refused key
+    answer.stop();
+    QCOMPARE(title, QStringLiteral("VX Zavovidovu"));
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleBarButton = qApp->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY2(boxWidth >= QFontMetrics(titleFont).horizontalAdvance(title) + 4 * titleBarButton,
+             qPrintable(QStringLiteral("a box %1 pixels wide").arg(boxWidth)));
 
     // No caption's text comes closer to the left or right edge of its window
     // than the English layout of that window does.

@@ -6,6 +6,7 @@
 #include "app/translations.h"
 #include "scripted.h"
 #include "testsupport.h"
+#include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
 #include "ui/frmNagScreen2.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -79,6 +81,40 @@ int accessKeys(const QString& text)
     return int(plain.remove(QStringLiteral("&&")).count(key));
 }
 
+// A text as the user reads it: without access key marks, whatever the case.
+QString asRead(QString text) { return text.remove(u'&').toCaseFolded(); }
+
+// How many times a word-wrapped caption starts a new line where the line
+// before left room for the next word: its paragraph breaks, however its text
+// makes them (a line break, or a run of spaces too long for the line).
+int paragraphBreaks(QLabel* label)
+{
+    label->ensurePolished();
+    QString text = label->text();
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    const int width = label->contentsRect().width();
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    const QFontMetricsF metrics(label->font());
+    int breaks = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString nextWord = lines.at(i + 1).section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (lines.at(i).endsWith(QChar::LineSeparator)
+            || metrics.horizontalAdvance(lines.at(i).trimmed() + u' ' + nextWord) <= width)
+            ++breaks;
+    }
+    return breaks;
+}
+
 // Drops every translator the program installed.
 void speakEnglishAgain()
 {
@@ -134,6 +170,10 @@ private Q_SLOTS:
     void pictureLetteredInTheLanguage();
     void hintsInTheLanguageShown_data();
     void hintsInTheLanguageShown();
+    void differentTextsStayDifferent_data();
+    void differentTextsStayDifferent();
+    void paragraphsKept_data();
+    void paragraphsKept();
 };
 
 void TestTranslations::cleanup() { speakEnglishAgain(); }
@@ -358,6 +398,57 @@ void TestTranslations::hintsInTheLanguageShown()
     MessageAnswerer answerer;
     child<QPushButton>(&screen, "cmdSubmit")->click();
     QCOMPARE(answerer.texts(), QStringList(messageComplaint));
+}
+
+void TestTranslations::differentTextsStayDifferent_data() { everyLanguageIsComplete_data(); }
+
+// Where the English texts differ in more than case or access key, so do their
+// translations: the two date messages, for one, tell February (no space
+// before "!") from the 31st of a shorter month.
+void TestTranslations::differentTextsStayDifferent()
+{
+    QFETCH(QString, language);
+    QString declared;
+    const QList<Entry> entries =
+        readTs(sourceRoot() + QStringLiteral("/translations/zavovidovu_%1.ts").arg(language), &declared);
+    QVERIFY(entries.size() > 100);
+    QHash<QString, QString> englishOf; // by translation
+    QStringList shared;
+    for (const Entry& e : entries) {
+        const QString english = englishOf.value(e.translation, e.source);
+        if (asRead(english) != asRead(e.source))
+            shared << QStringLiteral("\"%1\" and \"%2\" both \"%3\"").arg(english, e.source, e.translation);
+        englishOf.insert(e.translation, english);
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
+}
+
+void TestTranslations::paragraphsKept_data() { everyLanguageIsComplete_data(); }
+
+// Every caption of every window starts a new paragraph where the English
+// does: the exit screen's promotion text has two.
+void TestTranslations::paragraphsKept()
+{
+    QFETCH(QString, language);
+    const auto breaksShown = [] {
+        ScriptedRandom random;
+        FrmMain input;
+        FrmDisplay result;
+        FrmAbout about;
+        FrmNagScreen2 exitScreen(random);
+        QMap<QString, int> breaks;
+        for (QWidget* window : std::initializer_list<QWidget*>{&input, &result, &about, &exitScreen}) {
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->wordWrap())
+                    breaks.insert(window->objectName() + u'.' + label->objectName(), paragraphBreaks(label));
+            }
+        }
+        return breaks;
+    };
+    const QMap<QString, int> english = breaksShown();
+    QCOMPARE(english.value(QStringLiteral("frmNagScreen2.Label3")), 1);
+    installTranslations(*qApp, QLocale(language));
+    QCOMPARE(breaksShown(), english);
 }
 
 QTEST_MAIN(TestTranslations)

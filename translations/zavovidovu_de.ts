@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Bitte prüfen Sie Tag und Monat!</translation>
+        <translation>Bitte wählen Sie einen gültigen Tag oder Monat!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
@@ -698,7 +698,8 @@
     </message>
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Rozizez Softwares. From a single software, we have now grown to become the world’s largest resource of rozizez softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.                                                             All the programs in the Rozizez Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
-        <translation>Hat Ihnen dieses Programm gefallen? Dann werden Sie auch unsere anderen Rozizez-Programme mögen. Aus einem einzigen Programm ist die weltweit größte Sammlung von Rozizez-Software geworden: Astrologie, Hellsehen, Tarot, Numerologie oder Okkultes – für jedes Interesse ist etwas dabei. Alle Rozizez-Programme sind einfach zu bedienen, machen Spaß und sind lehrreich. Probieren Sie sie gleich aus und erzählen Sie Freunden und Familie davon.</translation>
+        <translation>Hat Ihnen dieses Programm gefallen? Dann werden Sie auch unsere anderen Rozizez-Programme mögen. Aus einem einzigen Programm ist die weltweit größte Sammlung von Rozizez-Software geworden: Astrologie, Hellsehen, Tarot, Numerologie oder Okkultes – für jedes Interesse ist etwas dabei.
+Alle Rozizez-Programme sind einfach zu bedienen, machen Spaß und sind lehrreich. Probieren Sie sie gleich aus und erzählen Sie Freunden und Familie davon.</translation>
     </message>
     <message>
         <source>Click Here To Visit Rozizez Softwares</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>¡Revisa el día y el mes!</translation>
+        <translation>¡Elige un día o un mes válido!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
@@ -698,7 +698,8 @@
     </message>
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Rozizez Softwares. From a single software, we have now grown to become the world’s largest resource of rozizez softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.                                                             All the programs in the Rozizez Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
-        <translation>¿Te ha gustado este programa? Entonces te gustarán nuestros otros programas Rozizez. De un solo programa hemos pasado a ser la mayor colección de software rozizez del mundo: astrología, videncia, tarot, numerología o esoterismo, hay para todos los gustos. Todos son sencillos, divertidos e instructivos. Pruébalos hoy y compártelos con tus amigos y tu familia.</translation>
+        <translation>¿Te ha gustado este programa? Entonces te gustarán nuestros otros programas Rozizez. De un solo programa hemos pasado a ser la mayor colección de software rozizez del mundo: astrología, videncia, tarot, numerología o esoterismo, hay para todos los gustos.
+Todos son sencillos, divertidos e instructivos. Pruébalos hoy y compártelos con tus amigos y tu familia.</translation>
     </message>
     <message>
         <source>Click Here To Visit Rozizez Softwares</source>

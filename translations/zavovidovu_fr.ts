@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Veuillez vérifier le jour et le mois&#xa0;!</translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter only Letters</source>
@@ -698,7 +698,8 @@
     </message>
     <message>
         <source>If you have enjoyed this software you will surely be interested in our other Rozizez Softwares. From a single software, we have now grown to become the world’s largest resource of rozizez softwares. Be it astrology, psychic, tarot, numerology or occult, we have programs in all fields thus giving our users a wide choice depending on their interests.                                                             All the programs in the Rozizez Softwares suite are simple and easy to use. They are not only fun to use but also very informative. Try them out today and share your experience with your friends and family. </source>
-        <translation>Vous avez aimé ce logiciel&#xa0;? Nos autres logiciels Rozizez vous plairont aussi. Parti d&apos;un seul programme, Rozizez est devenu la plus grande collection de logiciels rozizez au monde&#xa0;: astrologie, voyance, tarot, numérologie ou ésotérisme, il y en a pour tous les goûts. Tous nos logiciels sont simples, amusants et instructifs. Essayez-les dès aujourd&apos;hui et parlez-en à vos proches.</translation>
+        <translation>Vous avez aimé ce logiciel&#xa0;? Nos autres logiciels Rozizez vous plairont aussi. Parti d&apos;un seul programme, Rozizez est devenu la plus grande collection de logiciels rozizez au monde&#xa0;: astrologie, voyance, tarot, numérologie ou ésotérisme, il y en a pour tous les goûts.
+Tous nos logiciels sont simples, amusants et instructifs. Essayez-les dès aujourd&apos;hui et parlez-en à vos proches.</translation>
     </message>
     <message>
         <source>Click Here To Visit Rozizez Softwares</source>

@@ -115,7 +115,7 @@ void applyProgramAppearance(QApplication& app)
     app.setWindowIcon(programIcon());
 }
 
-void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
+void fixClientSizeAndCentre(QWidget* window)
 {
     // Nothing to maximize: without the hint neither Qt's own title bar on
     // Wayland nor an X11 window manager (through the Motif hints) offers it.
@@ -135,12 +135,11 @@ void fixClientSizeAndCentre(QWidget* window, QSize clientSize)
             window->overrideWindowFlags(flags);
     }
 
+    // The form fixes the client area's size; a main window, whose menu bar
+    // takes its own height above it, follows its client area.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
-        mainWindow->centralWidget()->setFixedSize(clientSize);
         mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);
         mainWindow->adjustSize();
-    } else {
-        window->setFixedSize(clientSize);
     }
     if (const QScreen* screen = window->screen()) {
         QRect frame = window->frameGeometry();
@@ -212,7 +211,7 @@ void condenseCaptionsToFit(QWidget* window)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {ZV_ICON_SIZES})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -220,7 +219,7 @@ QIcon programIcon()
 QPixmap programIconPixmap(int size)
 {
     // Once the appearance is applied the program's icon is the application's:
-    // taking it from there saves decoding all six files again for one size.
+    // taking it from there saves decoding all its files again for one size.
     QIcon icon = QGuiApplication::windowIcon();
     if (icon.isNull())
         icon = programIcon();

@@ -2,7 +2,6 @@
 
 class QWidget;
 class QApplication;
-class QSize;
 class QIcon;
 class QPixmap;
 
@@ -13,9 +12,10 @@ class QPixmap;
 // installed. Also tells screen readers what the program's own controls are.
 void applyProgramAppearance(QApplication& app);
 
-// Fixes a window's client area (below its menu bar, if any) at the given size
-// and centres the window on its screen. A fixed-size window offers no Maximize.
-void fixClientSizeAndCentre(QWidget* window, QSize clientSize);
+// Keeps a window at the client size its form fixes (below its menu bar, if
+// any) and centres the window on its screen. A fixed-size window offers no
+// Maximize.
+void fixClientSizeAndCentre(QWidget* window);
 
 // Narrows the font of any caption or drop-down list of the window whose text
 // would not fit its box with the font at hand (a stand-in font a little wider

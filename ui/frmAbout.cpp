@@ -14,9 +14,11 @@ FrmAbout::FrmAbout(QWidget* parent)
 
     // A QDialog already closes on Esc; OK is the default button for Enter.
     connect(ui.cmdOK, &QPushButton::clicked, this, &FrmAbout::accept);
-    connectWebLinks(this);
-    placeCaptionsInTabOrder(ui.picIcon);
+    // This window's lblCoBrand, with a capital B, opens the fully-branded
+    // offer; the input and result windows' lblCobrand opens the co-branding
+    // offer. The names differ in case only, and the pages differ, deliberately.
+    linkCaptions(ui.picIcon, {{ui.lblHomePage, Link::Home}, {ui.lblCoBrand, Link::FullBrand}});
 
     condenseCaptionsToFit(this);
-    fixClientSizeAndCentre(this, QSize(472, 267));
+    fixClientSizeAndCentre(this);
 }

@@ -67,11 +67,10 @@ FrmDisplay::FrmDisplay(QWidget* parent)
     connect(ui.mnuExit, &QAction::triggered, this, &FrmDisplay::close);
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmDisplay::aboutRequested);
 
-    connectWebLinks(this);
-    placeCaptionsInTabOrder(ui.txtKeywords);
+    linkSharedWebControls(ui, ui.txtKeywords);
 
     condenseCaptionsToFit(this);
-    fixClientSizeAndCentre(this, QSize(601, 333));
+    fixClientSizeAndCentre(this);
 }
 
 void FrmDisplay::guardClipboard(QPlainTextEdit* box)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -132,11 +133,10 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuExit, &QAction::triggered, this, &FrmMain::close);
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
-    connectWebLinks(this);
-    placeCaptionsInTabOrder(ui.cmdCalculate);
+    linkSharedWebControls(ui, ui.cmdCalculate);
 
     condenseCaptionsToFit(this);
-    fixClientSizeAndCentre(this, QSize(541, 294));
+    fixClientSizeAndCentre(this);
 }
 
 FrmMain::~FrmMain()
@@ -152,15 +152,15 @@ bool FrmMain::ValidateInput()
         ui.txtName->setFocus();
         return false;
     }
-    const bool leapYear = ui.cboYear->currentText().toInt() % 4 == 0;
-    const int month = ui.cboMonth->currentIndex();
-    const int dayIndex = ui.cboDate->currentIndex();
-    if (month == 1 && dayIndex >= (leapYear ? 29 : 28)) {
-        showMessage(this, tr("Please Enter Correct Date Or Month!"), QMessageBox::Information);
-        return false;
-    }
-    if ((month == 3 || month == 5 || month == 8 || month == 10) && dayIndex == 30) {
-        showMessage(this, tr("Please Enter Correct Date Or Month !"), QMessageBox::Information);
+    // Every fourth year of the list (1901 to 2050) is a leap year, in Qt's
+    // calendar as in the plain rule.
+    const int year = ui.cboYear->currentText().toInt();
+    const int month = ui.cboMonth->currentIndex() + 1;
+    const int day = ui.cboDate->currentIndex() + 1;
+    if (!QDate::isValid(year, month, day)) {
+        // Two messages that differ in the space before "!": February's has none.
+        showMessage(this, month == 2 ? tr("Please Enter Correct Date Or Month!") : tr("Please Enter Correct Date Or Month !"),
+                    QMessageBox::Information);
         return false;
     }
     return true;
@@ -222,7 +222,9 @@ void FrmMain::showNameMenu(const QPoint& where)
 {
     QMenu* menu = ui.txtName->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own entry, found by its own text as Qt's translations give it.
+    // Qt 6.4 names none of this menu's entries (later versions name Paste
+    // "edit-paste"), so Qt's Paste is found by the text Qt gives it, in Qt's
+    // own translation, and named as later versions name it.
     static const char kQtLineEdit[] = "QLineEdit";
     static const char kQtPaste[] = "&Paste";
     const QString pasteText = QCoreApplication::translate(kQtLineEdit, kQtPaste);

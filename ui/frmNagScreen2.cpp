@@ -12,28 +12,31 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <array>
 
 namespace {
 
-struct Placeholder {
-    const char* field;
+struct HintedField {
+    QWidget* field;
     ReferralField hint;
 };
 
-constexpr Placeholder kPlaceholders[] = {
-    {"txtName", ReferralField::ReferrerName},
-    {"txtEmail", ReferralField::ReferrerEmail},
-    {"txtFriendName", ReferralField::FriendName},
-    {"txtFriendEmail", ReferralField::FriendEmail},
-    {"txtMessage", ReferralField::Message},
-};
+// The form's fields, each with the hint it shows while empty.
+std::array<HintedField, 5> hintedFields(const Ui::frmNagScreen2& ui)
+{
+    return {{{ui.txtName, ReferralField::ReferrerName},
+             {ui.txtEmail, ReferralField::ReferrerEmail},
+             {ui.txtFriendName, ReferralField::FriendName},
+             {ui.txtFriendEmail, ReferralField::FriendEmail},
+             {ui.txtMessage, ReferralField::Message}}};
+}
 
 // The field's hint in the language shown, or a null text for other objects.
-QString hintOf(const QObject* field)
+QString hintOf(const Ui::frmNagScreen2& ui, const QObject* field)
 {
-    for (const Placeholder& p : kPlaceholders) {
-        if (field->objectName() == QLatin1String(p.field))
-            return referralHint(p.hint);
+    for (const HintedField& f : hintedFields(ui)) {
+        if (f.field == field)
+            return referralHint(f.hint);
     }
     return {};
 }
@@ -75,9 +78,9 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
     ui.Label2->setText(supportText(drawBelow(random.next(), 4)));
 
     ui.Picture1->setPixmap(programIconPixmap(32));
-    for (const Placeholder& p : kPlaceholders) {
-        QWidget* field = findChild<QWidget*>(QLatin1String(p.field));
-        const QString hint = referralHint(p.hint);
+    for (const HintedField& f : hintedFields(ui)) {
+        QWidget* field = f.field;
+        const QString hint = referralHint(f.hint);
         setFieldText(field, field == ui.txtMessage ? hint + QStringLiteral("\r\n") : hint);
         field->setAccessibleName(hint); // the hint goes when the user types
         field->installEventFilter(this);
@@ -94,13 +97,12 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
     ui.Check1->setCheckable(false);
     connect(ui.Check1, &QCheckBox::clicked, this, [] { OpenLink(Link::Home); });
     ui.Check1->setCursor(Qt::PointingHandCursor);
-    connectWebLinks(this);
-    placeCaptionsInTabOrder(ui.txtMessage);
+    linkCaptions(ui.txtMessage, {{ui.lblGoToHome, Link::SoftwareSite}});
     connect(ui.cmdSubmit, &QPushButton::clicked, this, &FrmNagScreen2::submitReferral);
     connect(ui.cmdClose, &QPushButton::clicked, this, &FrmNagScreen2::exitRequested);
 
     condenseCaptionsToFit(this);
-    fixClientSizeAndCentre(this, QSize(741, 315));
+    fixClientSizeAndCentre(this);
 }
 
 QString FrmNagScreen2::messageText() const
@@ -131,7 +133,7 @@ void FrmNagScreen2::setFieldText(QWidget* field, const QString& text)
 
 bool FrmNagScreen2::eventFilter(QObject* watched, QEvent* event)
 {
-    const QString hint = hintOf(watched);
+    const QString hint = hintOf(ui, watched);
     if (hint.isNull())
         return QWidget::eventFilter(watched, event);
     auto* field = static_cast<QWidget*>(watched);
@@ -175,7 +177,7 @@ void FrmNagScreen2::clearHint()
 {
     // Text pasted with the mouse meanwhile stays, and so does the hint with it.
     QWidget* field = std::exchange(m_hintToClear, nullptr);
-    if (field && field->hasFocus() && trimSpaces(fieldText(field)) == hintOf(field))
+    if (field && field->hasFocus() && trimSpaces(fieldText(field)) == hintOf(ui, field))
         setFieldText(field, QString());
 }
 

@@ -1,10 +1,28 @@
 #include "messages.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QPointer>
+#include <QStyle>
 
 namespace {
 MessageAnswer g_answerForTesting = nullptr;
+
+// Makes the box wide enough for the desktop to show its whole title, however
+// short its text: the title in the title bar's font, bold as most desktops
+// draw it, with room for two title bar buttons on either side (a desktop may
+// centre the title between a window menu on one side and Close on the other).
+void keepTitleWhole(QMessageBox* box)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int button = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 4 * button;
+    // The box fixes its width at its layout's least width each time it is shown.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 // Shows the box modally, as a child of the window it belongs to (so that the
 // desktop keeps it above that window and places it over it), and returns the
@@ -13,6 +31,7 @@ MessageAnswer g_answerForTesting = nullptr;
 int runBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
 {
     QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, buttons, parent);
+    keepTitleWhole(box);
     if (buttons.testFlag(QMessageBox::Yes))
         box->setDefaultButton(QMessageBox::Yes);
     const int answer = box->exec();
@@ -50,6 +69,7 @@ std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessag
     }
     QPointer<QMessageBox> box =
         new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
+    keepTitleWhole(box);
     box->setDefaultButton(QMessageBox::Yes);
     // A box closed by its close box or from outside also reports its escape
     // button (No) as clicked; only a button really pressed is an answer.

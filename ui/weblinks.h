@@ -1,11 +1,36 @@
 #pragma once
 
+#include "web/links.h"
+
+#include <initializer_list>
+
+class LinkLabel;
+class QAction;
 class QWidget;
 
-// Connects every clickable caption and web menu entry of a window to the page
-// it opens. Which control opens which page is listed once, in weblinks.cpp.
-void connectWebLinks(QWidget* window);
+// A clickable caption and the page it opens.
+struct CaptionLink {
+    LinkLabel* caption;
+    Link link;
+};
 
-// Puts the window's clickable captions into its Tab order, top to bottom,
-// after the given control, the last of the window's other controls.
-void placeCaptionsInTabOrder(QWidget* lastTabStop);
+// Connects each caption to the page it opens and puts the captions into the
+// window's Tab order after the given control, the last of the window's other
+// controls, in the order given: top to bottom.
+void linkCaptions(QWidget* lastTabStop, std::initializer_list<CaptionLink> captions);
+
+// Connects a menu entry to the page it opens.
+void linkMenuEntry(QAction* entry, Link link);
+
+// The input and the result window share their web menu entries and their
+// captions: the forum above, and the two offers in one place below.
+template <typename Form>
+void linkSharedWebControls(Form& ui, QWidget* lastTabStop)
+{
+    linkMenuEntry(ui.mnuOnline, Link::OnlineHelp);
+    linkMenuEntry(ui.mnuVisit, Link::Home);
+    linkMenuEntry(ui.mnuUpdate, Link::Download);
+    linkMenuEntry(ui.mnuDonate, Link::Donate);
+    linkMenuEntry(ui.mnuMakeMoney, Link::FullBrand);
+    linkCaptions(lastTabStop, {{ui.Label14, Link::Home}, {ui.lblFullBrand, Link::FullBrand}, {ui.lblCobrand, Link::CoBrand}});
+}

@@ -2,7 +2,7 @@
 # PNG icons in assets/icons) and its version information. Included by the
 # top-level CMakeLists.txt once the executable is defined.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(zv_icon_sizes 16 32 48 64 128 256)
+set(zv_icon_sizes ${ZV_ICON_SIZES})
 list(TRANSFORM zv_icon_sizes REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/assets/icons/\\1.png" OUTPUT_VARIABLE zv_icon_pngs)
 set(ZV_WINDOWS_ICON ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.ico)
 add_custom_command(OUTPUT ${ZV_WINDOWS_ICON}

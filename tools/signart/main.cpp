@@ -171,7 +171,7 @@ int main(int argc, char* argv[])
         ok &= save(medallion(sign, 200), base + QStringLiteral(".jpg"), "JPG", 92);
         ok &= save(medallion(sign, 400), base + QStringLiteral("@2x.jpg"), "JPG", 92);
     }
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {ZV_ICON_SIZES})
         ok &= save(icon(size), out.filePath(QStringLiteral("icons/%1.png").arg(size)), "PNG");
     return ok ? 0 : 1;
 }

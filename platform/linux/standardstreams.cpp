@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "platform/process.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "tempfolder.h"
+#include "platform/process.h"
 
 #include "userfolders.h"
 

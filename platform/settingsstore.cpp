@@ -34,9 +34,9 @@ QString DecodeSetting(const QString& text) { return shifted(text, -85); }
 
 namespace {
 
-// QSettings guards every write to a file with "<file>.lock" and waits for it without
-// end. A lock left behind by a crash is taken over here first, and where the
-// lock is held or cannot be made, the write is not tried at all.
+// QSettings guards every write to a file with "<file>.lock" and waits for it
+// without end. A lock left behind by a crash is taken over here first, and
+// where the lock is held or cannot be made, the write is not tried at all.
 bool fileLockIsFree(const QString& settingsPath)
 {
     const QString path = settingsPath + QStringLiteral(".lock");

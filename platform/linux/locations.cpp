@@ -19,8 +19,9 @@ QString programName()
 
 } // namespace
 
-// In every one of the user's runtime, cache and config folders that exists:
-// a later copy then finds the running one whichever of them it can use.
+// In the user's runtime folder (where the session provides a private one),
+// cache folder and config folder: a later copy then finds the running one
+// whichever of them it can use.
 QStringList SingleInstance::defaultLockPaths()
 {
     const QString file = programName() + QStringLiteral(".lock");

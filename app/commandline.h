@@ -20,11 +20,11 @@ struct CommandLineAnswer {
 CommandLineAnswer readCommandLine(const QStringList& arguments);
 
 // The first thing main() does after openNullOnClosedStandardStreams()
-// (platform/process.h), before the window system is touched, so that --help
-// and --version work without a display. Answers on the standard streams, in
-// the user's language, and returns the exit status when the program should
-// end there; returns nothing when it should start. Help or version text that
-// cannot be written (a full disk, or standard output was closed:
-// `closedStreams` as that function returned it) is an error, said on stderr,
-// with status 1. argv is left as it is for QApplication.
+// (platform/processsetup.h), before the window system is touched, so that
+// --help and --version work without a display. Answers on the standard
+// streams, in the user's language, and returns the exit status when the
+// program should end there; returns nothing when it should start. Help or
+// version text that cannot be written (a full disk, or standard output was
+// closed: `closedStreams` as that function returned it) is an error, said on
+// stderr, with status 1. argv is left as it is for QApplication.
 std::optional<int> answerCommandLine(int argc, char* argv[], int closedStreams = 0);

@@ -2,7 +2,7 @@
 #include "app/commandline.h"
 #include "app/translations.h"
 #include "app/updatereminder.h"
-#include "platform/process.h"
+#include "platform/processsetup.h"
 #include "platform/settingsstore.h"
 #include "platform/singleinstance.h"
 #include "ui/appearance.h"

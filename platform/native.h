@@ -8,7 +8,7 @@ class QString;
 // What each platform's folder (linux/, windows/) supplies to the code this
 // library shares between platforms; the rest of what differs is defined
 // there too: SingleInstance::defaultLockPaths(), SettingsStore::defaultFilePath()
-// and everything in process.h. Not for use outside this library.
+// and everything in processsetup.h. Not for use outside this library.
 namespace native {
 
 // The name QLockFile writes into a lock file for its holder's machine.

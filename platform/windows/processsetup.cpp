@@ -1,5 +1,5 @@
 // Preparing the process on Windows, where nearly nothing needs preparing.
-#include "platform/process.h"
+#include "platform/processsetup.h"
 
 #include <QAbstractNativeEventFilter>
 

@@ -63,11 +63,9 @@ bool namesNoHolderAndIsOld(const QLockFile& lock)
 void clearOddRemovalLock(const QString& path)
 {
     const QFileInfo found(path);
-    if (found.isSymLink() || (found.exists() && !found.isDir() && !found.isFile()))
-        QFile::remove(path);
-    else if (found.isDir())
+    if (found.isDir() && !found.isSymLink())
         QDir(path).removeRecursively();
-    else if (found.isFile() && !found.isReadable())
+    else if (found.isSymLink() || (found.exists() && !(found.isFile() && found.isReadable())))
         QFile::remove(path);
 }
 
@@ -81,8 +79,7 @@ bool cannotBeWritten(const QLockFile& lock)
 
 // Removal is serialised through a second lock, as QLockFile does for its own
 // stale locks, and the reason to remove is checked again under it.
-template <typename Reason>
-bool removeUnderRemovalLock(const QLockFile& lock, Reason stillStale)
+bool removeUnderRemovalLock(const QLockFile& lock, bool (*stillStale)(const QLockFile&))
 {
     QLockFile removal(lock.fileName() + QStringLiteral(".rmlock"));
     return removal.tryLock(0ms) && stillStale(lock) && native::removeStaleLock(lock.fileName());

@@ -16,9 +16,10 @@ QString DecodeSetting(const QString& text);
 // INI file on Linux, a registry key on Windows (see the platform's
 // locations.cpp). Nothing here ever fails loudly: a missing, unreadable or
 // broken file reads as empty text, and a write that cannot be made is
-// dropped. Nothing here waits either: a pipe or device in the file's place is
-// never opened, a file far larger than any settings is set aside unread (said
-// on stderr), and a write whose file lock is held or cannot be made is not tried.
+// dropped. Nothing here waits either: a pipe or device in the file's place
+// is never opened, a file far larger than any settings is set aside unread
+// (said on stderr), and a write whose file lock is held or cannot be made is
+// not tried.
 class SettingsStore {
 public:
     SettingsStore();                                 // the user's file for this program
@@ -26,7 +27,7 @@ public:
     ~SettingsStore();
 
     QString ReadSetting(const QString& key) const;
-    // True when the value is in the file afterwards.
+    // True when the value is in the store afterwards.
     bool WriteSetting(const QString& key, const QString& value);
 
     // Linux: ~/.config/<program>/<program>.ini, or under $XDG_CONFIG_HOME

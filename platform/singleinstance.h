@@ -12,11 +12,12 @@
 // runtime folder, the cache folder and the config folder; on Windows
 // %LOCALAPPDATA%). A later copy refuses as soon as any of them is held, so
 // one whose runtime folder was missing, full or unwritable at its start, or
-// was mended or removed since, still finds the running copy. Locks are taken in that order and given back in
-// the reverse order, so of copies started at once exactly one holds them.
-// A lock whose holder is gone (killed, crashed, or a file that names
-// no live holder on this machine: empty, garbage, another host's) is stale
-// and taken over; a live holder, even a stopped one, refuses every later copy.
+// was mended or removed since, still finds the running copy. Locks are taken
+// in that order and given back in the reverse order, so of copies started at
+// once exactly one holds them. A lock whose holder is gone (killed, crashed,
+// or a file that names no live holder on this machine: empty, garbage,
+// another host's) is stale and taken over; a live holder, even a stopped
+// one, refuses every later copy.
 class SingleInstance {
 public:
     enum class Claim {

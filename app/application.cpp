@@ -2,7 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/sunsign.h"
-#include "singleinstance.h"
+#include "platform/singleinstance.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"

@@ -19,18 +19,12 @@ struct CommandLineAnswer {
 // program after the running QCoreApplication.
 CommandLineAnswer readCommandLine(const QStringList& arguments);
 
-// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
-// closed, so that no file the program opens later (its display connection,
-// say) takes their place and receives what is written to stderr. Returns a
-// bit for each descriptor that was closed (1 << fd). The very first thing
-// main() does.
-int openNullOnClosedStandardStreams();
-
-// The first thing main() does after that, before the window system is
-// touched, so that --help and --version work without a display. Answers on
-// the standard streams, in the user's language, and returns the exit status
-// when the program should end there; returns nothing when it should start.
-// Help or version text that cannot be written (a full disk, or standard
-// output was closed: `closedStreams` as returned above) is an error, said on
+// The first thing main() does after openNullOnClosedStandardStreams()
+// (platform/processsetup.h), before the window system is touched, so that
+// --help and --version work without a display. Answers on the standard
+// streams, in the user's language, and returns the exit status when the
+// program should end there; returns nothing when it should start. Help or
+// version text that cannot be written (a full disk, or standard output was
+// closed: `closedStreams` as that function returned it) is an error, said on
 // stderr, with status 1. argv is left as it is for QApplication.
 std::optional<int> answerCommandLine(int argc, char* argv[], int closedStreams = 0);

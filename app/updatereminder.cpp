@@ -1,6 +1,6 @@
 #include "updatereminder.h"
 
-#include "settingsstore.h"
+#include "platform/settingsstore.h"
 #include "ui/messages.h"
 #include "web/links.h"
 
@@ -60,19 +60,10 @@ void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale,
         OpenLink(Link::Download);
 }
 
-namespace {
-
-QString updateQuestion()
+std::optional<bool> updateQuestionAnswer()
 {
-    return QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
-                                                         "Do you want to check for an update?");
-}
-
-} // namespace
-
-std::optional<bool> updateQuestionAnswer() { return askYesNoAnswer(nullptr, updateQuestion(), QMessageBox::Information); }
-
-bool askToCheckForUpdate()
-{
-    return askYesNo(nullptr, updateQuestion(), QMessageBox::Information);
+    return askYesNoAnswer(nullptr,
+                          QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available\r"
+                                                                        "Do you want to check for an update?"),
+                          QMessageBox::Information);
 }

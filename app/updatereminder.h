@@ -29,7 +29,6 @@ QDate readReminderDate(const QString& text, const QLocale& locale);
 void UpdateReminder(SettingsStore& store, QDate today, const QLocale& locale,
                     const std::function<std::optional<bool>()>& askToCheck);
 
-// The question as the user sees it, with Yes as the default answer.
-bool askToCheckForUpdate();
-// The same, telling no answer at all (nothing) from No (false).
+// The question as the user sees it, with Yes as the default answer: true for
+// Yes, false for No, nothing when it went away without an answer.
 std::optional<bool> updateQuestionAnswer();

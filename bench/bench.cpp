@@ -8,9 +8,9 @@
 //                      result window, built once, only shown, painted and hidden
 //   zv_bench memory    resident size after 100 and after 10,000 readings
 #include "app/application.h"
-#include "app/singleinstance.h"
 #include "engine/catalogue.h"
 #include "engine/sunsign.h"
+#include "platform/singleinstance.h"
 #include "ui/appearance.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"

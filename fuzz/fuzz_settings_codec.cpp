@@ -1,5 +1,5 @@
 // The settings scramble: never crashes, and a text of codes 0..170 comes back whole.
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Holds the program's single-instance lock at the given paths (candidates in
 // order) until killed. Prints "locked" once it holds them; ends with 1 when a
 // live copy holds one of them, with 3 when no path can hold a lock.
-#include "app/singleinstance.h"
+#include "platform/singleinstance.h"
 
 #include <QCoreApplication>
 

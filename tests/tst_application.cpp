@@ -1,6 +1,6 @@
 #include "app/application.h"
-#include "app/singleinstance.h"
 #include "engine/catalogue.h"
+#include "platform/singleinstance.h"
 #include "scripted.h"
 #include "testsupport.h"
 #include "ui/frmDisplay.h"

@@ -2,7 +2,7 @@
 // captions answering Enter and Space, the seven web destinations reached by
 // keys alone, what a screen reader is told, and a focus mark that can be seen.
 #include "app/application.h"
-#include "app/singleinstance.h"
+#include "platform/singleinstance.h"
 #include "scripted.h"
 #include "testsupport.h"
 #include "ui/appearance.h"

@@ -1,11 +1,10 @@
 // A seeded, reproducible storm of random user actions over every window.
 // ZV_MONKEY_SEED and ZV_MONKEY_EVENTS choose another run; a failure prints its seed.
 #include "app/application.h"
-#include "app/singleinstance.h"
+#include "platform/singleinstance.h"
 #include "testsupport.h"
 #include "ui/frmMain.h"
 #include "ui/frmNagScreen2.h"
-#include "ui/messages.h"
 #include "web/randomsource.h"
 
 #include <QAbstractButton>
@@ -14,6 +13,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,10 +24,14 @@
 namespace {
 
 int g_messages = 0;
-QMessageBox::StandardButton countMessage(const QString&, QMessageBox::Icon)
+// Answers a message as a user would, Yes and No by turns where it asks.
+void answerMessage(QMessageBox* box)
 {
     ++g_messages;
-    return (g_messages % 2) ? QMessageBox::Yes : QMessageBox::No;
+    if (QAbstractButton* button = box->button((g_messages % 2) ? QMessageBox::Yes : QMessageBox::No))
+        button->click();
+    else
+        box->close();
 }
 
 class Monkey {
@@ -85,16 +89,18 @@ void TestMonkey::storm()
                                                                       : 100000;
     qInfo("monkey seed %u, %d events (repeat with ZV_MONKEY_SEED=%u)", seed, events, seed);
     Monkey monkey(seed);
-    setMessageAnswerForTesting(&countMessage);
     UrlCatcher browser;
     QTemporaryDir lockDir;
-    // The About window is modal and a context menu runs its own loop; any
-    // action may open one (a menu entry, a key in an open menu, a right
-    // click). Whoever opened it waits until this closes it.
+    // A message and the About window are modal and a context menu runs its
+    // own loop; any action may open one (a menu entry, a key in an open
+    // menu, a right click). Whoever opened it waits until this answers or
+    // closes it.
     QTimer closeModal;
     closeModal.setInterval(1);
     connect(&closeModal, &QTimer::timeout, this, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            answerMessage(box);
+        else if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
@@ -203,7 +209,6 @@ void TestMonkey::storm()
         }
     }
     app.reset();
-    setMessageAnswerForTesting(nullptr);
     qInfo("%d programs, %d messages answered, %d pages opened", programs, g_messages, int(browser.urls.size()));
     QVERIFY(programs >= 1);
 }

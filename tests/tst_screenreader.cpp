@@ -2,7 +2,7 @@
 // descriptions of the result window and the exit screen, what is left out of
 // sight, and where the focus is when a window comes back.
 #include "app/application.h"
-#include "app/singleinstance.h"
+#include "platform/singleinstance.h"
 #include "scripted.h"
 #include "testsupport.h"
 #include "ui/frmDisplay.h"

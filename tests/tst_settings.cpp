@@ -1,5 +1,5 @@
-#include "app/settingsstore.h"
 #include "app/updatereminder.h"
+#include "platform/settingsstore.h"
 #include "testsupport.h"
 #include "web/links.h"
 
@@ -188,7 +188,7 @@ void TestSettings::reminder()
 void TestSettings::reminderQuestion()
 {
     auto answerer = std::make_unique<MessageAnswerer>(QMessageBox::No);
-    QVERIFY(!askToCheckForUpdate());
+    QCOMPARE(updateQuestionAnswer(), std::optional<bool>(false));
     QCOMPARE(answerer->seen.size(), 1);
     const SeenMessage m = answerer->seen.first();
     answerer.reset();
@@ -199,7 +199,7 @@ void TestSettings::reminderQuestion()
     QCOMPARE(m.defaultButton, QMessageBox::Yes);
 
     MessageAnswerer yes(QMessageBox::Yes);
-    QVERIFY(askToCheckForUpdate());
+    QCOMPARE(updateQuestionAnswer(), std::optional<bool>(true));
 }
 
 void TestSettings::fourDigitYear()

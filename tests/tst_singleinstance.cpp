@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "platform/singleinstance.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -117,10 +117,10 @@ void TestSingleInstance::oneCopyPerLock()
     QCOMPARE(first.claim(), SingleInstance::Claim::Ours); // asking again does not refuse itself
     QCOMPARE(first.lockPath(), path);
     SingleInstance second(path);
-    QVERIFY(second.anotherCopyIsRunning());
+    QCOMPARE(second.claim(), SingleInstance::Claim::AnotherCopy);
     QCOMPARE(second.lockPath(), QString());
     SingleInstance elsewhere(dir.filePath(QStringLiteral("other.lock")));
-    QVERIFY(!elsewhere.anotherCopyIsRunning());
+    QCOMPARE(elsewhere.claim(), SingleInstance::Claim::Ours);
 }
 
 void TestSingleInstance::killedCopyDoesNotBlock()
@@ -131,7 +131,7 @@ void TestSingleInstance::killedCopyDoesNotBlock()
     QVERIFY(startHolder(holder, path));
     {
         SingleInstance refused(path);
-        QVERIFY(refused.anotherCopyIsRunning());
+        QCOMPARE(refused.claim(), SingleInstance::Claim::AnotherCopy);
     }
 
     holder.kill(); // SIGKILL: the lock file stays behind
@@ -139,9 +139,9 @@ void TestSingleInstance::killedCopyDoesNotBlock()
     QVERIFY(QFile::exists(path));
 
     SingleInstance next(path);
-    QVERIFY(!next.anotherCopyIsRunning());
+    QCOMPARE(next.claim(), SingleInstance::Claim::Ours);
     SingleInstance third(path);
-    QVERIFY(third.anotherCopyIsRunning());
+    QCOMPARE(third.claim(), SingleInstance::Claim::AnotherCopy);
 }
 
 void TestSingleInstance::stoppedCopyStillRefuses()

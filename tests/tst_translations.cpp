@@ -2,8 +2,8 @@
 // chosen at start-up, readings and the refer-a-friend form in that language,
 // and nothing stored or decided that depends on it.
 #include "app/application.h"
-#include "app/singleinstance.h"
 #include "app/translations.h"
+#include "platform/singleinstance.h"
 #include "scripted.h"
 #include "testsupport.h"
 #include "ui/frmAbout.h"
@@ -200,7 +200,7 @@ void TestTranslations::everyLanguageIsComplete()
     QProcess lupdate;
     QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                           QStringLiteral("-extensions"), QStringLiteral("cpp,ui")};
-    for (const char* folder : {"engine", "web", "ui", "app"})
+    for (const char* folder : {"engine", "web", "ui", "app", "platform"})
         arguments << sourceRoot() + u'/' + QLatin1String(folder);
     arguments << QStringLiteral("-ts") << ts;
     lupdate.start(QStringLiteral(ZV_LUPDATE), arguments);

@@ -7,7 +7,6 @@
 #include <QStyle>
 
 namespace {
-MessageAnswer g_answerForTesting = nullptr;
 
 // Makes the box wide enough for the desktop to show its whole title, however
 // short its text: the title in the title bar's font, bold as most desktops
@@ -24,49 +23,22 @@ void keepTitleWhole(QMessageBox* box)
         grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// Shows the box modally, as a child of the window it belongs to (so that the
-// desktop keeps it above that window and places it over it), and returns the
-// button pressed. The box is held by a guard: should its window go while the
-// box waits (the program ending), the box goes with it.
-int runBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
-{
-    QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, buttons, parent);
-    keepTitleWhole(box);
-    if (buttons.testFlag(QMessageBox::Yes))
-        box->setDefaultButton(QMessageBox::Yes);
-    const int answer = box->exec();
-    delete box.data();
-    return answer;
-}
-
 } // namespace
-
-void setMessageAnswerForTesting(MessageAnswer answer) { g_answerForTesting = answer; }
 
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
-    if (g_answerForTesting) {
-        g_answerForTesting(text, icon);
-        return;
-    }
-    runBox(parent, text, icon, QMessageBox::Ok);
-}
-
-bool askYesNo(QWidget* parent, const QString& text, QMessageBox::Icon icon)
-{
-    if (g_answerForTesting)
-        return g_answerForTesting(text, icon) == QMessageBox::Yes;
-    return runBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // Modal, as a child of the window it belongs to (so that the desktop
+    // keeps it above that window and places it over it). The box is held by
+    // a guard: should its window go while the box waits (the program
+    // ending), the box goes with it.
+    QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Ok, parent);
+    keepTitleWhole(box);
+    box->exec();
+    delete box.data();
 }
 
 std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
-    if (g_answerForTesting) {
-        const QMessageBox::StandardButton answer = g_answerForTesting(text, icon);
-        if (answer == QMessageBox::NoButton)
-            return std::nullopt;
-        return answer == QMessageBox::Yes;
-    }
     QPointer<QMessageBox> box =
         new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
     keepTitleWhole(box);

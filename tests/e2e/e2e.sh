@@ -14,35 +14,17 @@ product_site=$3
 export QT_QPA_PLATFORM=xcb
 settings=$XDG_CONFIG_HOME/ZOVuruZivizudeza/ZOVuruZivizudeza.ini
 
-windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-window() { windows "$1" | tail -n 1; }
-has_window() { [ -n "$(windows "$1")" ]; }
-no_window() { [ -z "$(windows "$1")" ]; }
-main_title='^VX Zavovidovu v1\.0$'
-box_title='^VX Zavovidovu$'
+. "$(dirname "$0")/drive.sh"
 
 start_app() { # start_app [wrapper…]: sets $app to the new process
   "$@" "$exe" > "$work/app-${#pids[@]}.log" 2>&1 &
   app=$!
   pids+=("$app")
 }
-# a visible program window other than the one given
-another_window() { local w; w=$(window "$main_title"); [ -n "$w" ] && [ "$w" != "$1" ]; }
 
 start_xvfb
 export DISPLAY=$live_display
 
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-visible_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
-more_visible_than() { [ "$(visible_of "$1")" -gt "$2" ]; }
-# menu <pid> <menu access key> <entry key>: opens a menu of the focused window
-# with Alt and its letter, waits until the menu is on screen, then picks the entry.
-menu() {
-  local before; before=$(visible_of "$1")
-  xdotool key "alt+$2"
-  wait_until 5 more_visible_than "$1" "$before" || return 1
-  xdotool key "$3"
-}
 opened_lines() { [ "$(wc -l < "$opened" 2>/dev/null || echo 0)" -ge "$1" ]; }
 # click <window> <x> <y>: a left click at a point of the window
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }

@@ -149,6 +149,22 @@ loop
 fifo
 KINDS
 
+# A lock naming a dead process here that the user cannot write, as the
+# program run under sudo leaves it in the user's own folder: QLockFile
+# cannot remove it, and the next start takes it over all the same. Root
+# writes any file, so under root the program runs as nobody beside root's lock.
+fresh_home; dead_lock "$lock"
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 711 "$work" "$case_dir"
+  chown -R 65534:65534 "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  chown 0:0 "$lock"; chmod 644 "$lock"
+  start setpriv --reuid=65534 --regid=65534 --clear-groups
+else
+  chmod 444 "$lock"; start
+fi
+names_this_copy() { [ "$(head -n 1 "$lock")" = "$pid" ]; }
+expect "a dead copy's lock the user cannot write" starts names_this_copy
+
 # A runtime folder that others may write is not used: the lock goes to the
 # user's own cache folder.
 fresh_home; chmod 1777 "$XDG_RUNTIME_DIR"; start

@@ -1,6 +1,6 @@
 // The settings store on Windows, read back straight from the registry with
 // the Win32 calls, past QSettings.
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // One copy only on Windows: the lock in the user's local application-data
 // folder, refused to a second holder, and taken over from a dead one.
-#include "app/singleinstance.h"
+#include "platform/singleinstance.h"
 
 #include <QDir>
 #include <QElapsedTimer>

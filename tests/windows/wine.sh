@@ -29,21 +29,8 @@ wine_cleanup() {
 trap wine_cleanup EXIT
 start=$SECONDS
 
-windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-window() { windows "$1" | tail -n 1; }
-has_window() { [ -n "$(windows "$1")" ]; }
-main_title='^VX Zavovidovu v1\.0$'
-box_title='^VX Zavovidovu$'
-another_window() { local w; w=$(window "$main_title"); [ -n "$w" ] && [ "$w" != "$1" ]; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-visible_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
-more_visible_than() { [ "$(visible_of "$1")" -gt "$2" ]; }
-menu() {
-  local before; before=$(visible_of "$1")
-  xdotool key "alt+$2"
-  wait_until 10 more_visible_than "$1" "$before" || return 1
-  xdotool key "$3"
-}
+menu_patience=10 # Wine is slower to open a menu
+. "$(dirname "$0")/../e2e/drive.sh"
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 clipboard_empty() { [ -z "$(clipboard)" ]; }

@@ -8,15 +8,16 @@
 #include <vector>
 
 // One running copy per user: the first copy holds a lock file for its whole
-// life, in every candidate folder that can hold one: the user's runtime
-// folder, the cache folder and the config folder. A later copy refuses as
-// soon as any of them is held, so one whose runtime folder was missing,
-// full or unwritable at its start, or was mended or removed since, still
-// finds the running copy. Locks are taken in that order and given back in
-// the reverse order, so of copies started at once exactly one holds them.
-// A lock whose holder is gone (killed, crashed, or a file that names
-// no live holder on this machine: empty, garbage, another host's) is stale
-// and taken over; a live holder, even a stopped one, refuses every later copy.
+// life, in every candidate folder that can hold one (on Linux the user's
+// runtime folder, the cache folder and the config folder; on Windows
+// %LOCALAPPDATA%). A later copy refuses as soon as any of them is held, so
+// one whose runtime folder was missing, full or unwritable at its start, or
+// was mended or removed since, still finds the running copy. Locks are taken
+// in that order and given back in the reverse order, so of copies started at
+// once exactly one holds them. A lock whose holder is gone (killed, crashed,
+// or a file that names no live holder on this machine: empty, garbage,
+// another host's) is stale and taken over; a live holder, even a stopped
+// one, refuses every later copy.
 class SingleInstance {
 public:
     enum class Claim {
@@ -34,7 +35,6 @@ public:
     // live copy holds any of them. Asking again once the lock is ours
     // answers Ours.
     Claim claim();
-    bool anotherCopyIsRunning() { return claim() == Claim::AnotherCopy; }
 
     // What the last claim() answered.
     Claim lastClaim() const { return m_lastClaim; }
@@ -42,7 +42,7 @@ public:
     // The first place where the lock was taken; empty unless claim() answered Ours.
     QString lockPath() const;
 
-    // The lock files tried, in order.
+    // The lock files tried, in order: the platform's own (locations.cpp).
     static QStringList defaultLockPaths();
 
 private:

@@ -1,4 +1,4 @@
-#include "tempfolder.h"
+#include "platform/processsetup.h"
 
 #include "userfolders.h"
 

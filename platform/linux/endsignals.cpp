@@ -1,4 +1,4 @@
-#include "endsignals.h"
+#include "platform/processsetup.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "platform/processsetup.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,9 +1,8 @@
 #include "settingsstore.h"
 
-#include "lockfiles.h"
-#include "userfolders.h"
+#include "lockfile.h"
+#include "native.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
@@ -35,9 +34,9 @@ QString DecodeSetting(const QString& text) { return shifted(text, -85); }
 
 namespace {
 
-// QSettings guards every write with "<file>.lock" and waits for it without
-// end. A lock left behind by a crash is taken over here first, and where the
-// lock is held or cannot be made, the write is not tried at all.
+// QSettings guards every write to a file with "<file>.lock" and waits for it
+// without end. A lock left behind by a crash is taken over here first, and
+// where the lock is held or cannot be made, the write is not tried at all.
 bool fileLockIsFree(const QString& settingsPath)
 {
     const QString path = settingsPath + QStringLiteral(".lock");
@@ -96,6 +95,19 @@ void dropByteOrderMark(const QString& path)
 
 } // namespace
 
+std::unique_ptr<QSettings> openSettingsFile(const QString& path)
+{
+    // Opening a pipe would wait for a writer that never comes, and a device
+    // or folder holds no settings.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return nullptr;
+    if (existing.exists() && !setAsideIfHuge(path))
+        return nullptr;
+    dropByteOrderMark(path);
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
 SettingsStore::SettingsStore()
     : SettingsStore(defaultFilePath())
 {
@@ -107,28 +119,12 @@ SettingsStore::SettingsStore(const QString& filePath)
     // No home folder at all: nothing is read, nothing written.
     if (filePath.isEmpty())
         return;
-    // Opening a pipe would wait for a writer that never comes, and a device
-    // or folder holds no settings.
-    const QFileInfo existing(filePath);
-    if (existing.exists() && !existing.isFile())
-        return;
-    if (existing.exists() && !setAsideIfHuge(filePath))
-        return;
-    dropByteOrderMark(filePath);
-    m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
-    m_settings->setFallbacksEnabled(false);
+    m_settings = native::openSettings(filePath);
+    if (m_settings)
+        m_settings->setFallbacksEnabled(false);
 }
 
 SettingsStore::~SettingsStore() = default;
-
-QString SettingsStore::defaultFilePath()
-{
-    const QString app = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const QString config = userConfigFolder();
-    if (config.isEmpty())
-        return {};
-    return config + QLatin1Char('/') + app + QLatin1Char('/') + app + QStringLiteral(".ini");
-}
 
 QString SettingsStore::ReadSetting(const QString& key) const
 {
@@ -140,9 +136,14 @@ QString SettingsStore::ReadSetting(const QString& key) const
 
 bool SettingsStore::WriteSetting(const QString& key, const QString& value)
 {
-    if (!m_settings || !m_settings->isWritable() || !fileLockIsFree(m_path))
+    if (!m_settings || !m_settings->isWritable())
         return false;
-    m_settings->setValue(kSection + QLatin1Char('/') + EncodeSetting(key), EncodeSetting(value));
-    m_settings->sync(); // QSettings writes through a temporary file, never half a file
-    return m_settings->status() == QSettings::NoError;
+    if (m_settings->format() == QSettings::IniFormat && !fileLockIsFree(m_path))
+        return false;
+    const QString entry = kSection + QLatin1Char('/') + EncodeSetting(key);
+    const QString stored = EncodeSetting(value);
+    m_settings->setValue(entry, stored);
+    m_settings->sync(); // QSettings writes a file through a temporary file, never half a file
+    // The registry reports no failed write to QSettings; reading back does.
+    return m_settings->status() == QSettings::NoError && m_settings->value(entry) == QVariant(stored);
 }

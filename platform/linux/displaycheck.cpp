@@ -1,18 +1,14 @@
-#include "displaycheck.h"
+#include "platform/processsetup.h"
 
 #include <QByteArray>
 #include <QList>
 
 #include <cstdio>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include <wayland-client.h>
 #include <xcb/xcb.h>
-#endif
 
 namespace {
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 
 // What the command line and the environment ask of Qt's platform: the
 // platform (-platform beats QT_QPA_PLATFORM, as in Qt) and the X11 display
@@ -103,15 +99,10 @@ void explain(bool x11, bool wayland, const DisplayRequest& request)
     suggestVirtualDisplay();
 }
 
-#endif
-
 } // namespace
-
-bool reachDisplay() { return reachDisplay(0, nullptr); }
 
 bool reachDisplay(int argc, char* argv[])
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const DisplayRequest request = readRequest(argc, argv);
     if (!request.platform.isEmpty()) {
         // A list such as "wayland;xcb", each name possibly with ":options".
@@ -157,9 +148,5 @@ bool reachDisplay(int argc, char* argv[])
     // spares them the dead display too.
     if (x11 != wayland)
         qputenv("QT_QPA_PLATFORM", x11 ? "xcb" : "wayland");
-#else
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-#endif
     return true;
 }

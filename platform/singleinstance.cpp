@@ -1,9 +1,7 @@
 #include "singleinstance.h"
 
-#include "lockfiles.h"
-#include "userfolders.h"
+#include "lockfile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,11 +10,6 @@ namespace {
 // How long a start waits for a lock that names no holder yet to be written
 // by its creator, or to age into an abandoned one.
 constexpr std::chrono::milliseconds kClaimPatience{2000};
-
-QString programName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
 
 } // namespace
 
@@ -79,19 +72,4 @@ SingleInstance::Claim SingleInstance::claimEveryUsable()
 QString SingleInstance::lockPath() const
 {
     return !m_locks.empty() && m_locks.front()->isLocked() ? m_locks.front()->fileName() : QString();
-}
-
-QStringList SingleInstance::defaultLockPaths()
-{
-    const QString file = programName() + QStringLiteral(".lock");
-    QStringList paths;
-    // The runtime folder only as the session provides it: asked for one that
-    // is missing, Qt would make one up under the temporary folder.
-    if (const QString runtime = userRuntimeFolder(); !runtime.isEmpty())
-        paths << QDir(runtime).filePath(file);
-    for (const QString& folder : {userCacheFolder(), userConfigFolder()}) {
-        if (!folder.isEmpty())
-            paths << QDir(folder).filePath(programName() + QLatin1Char('/') + file);
-    }
-    return paths;
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QAbstractNativeEventFilter;
+class QSocketNotifier;
+
+// How the process is prepared at start and told to end from outside. Each
+// platform's folder defines all of this; where a platform needs nothing,
+// its definition does nothing.
+
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed, so that no file the program opens later (its display connection,
+// say) takes their place and receives what is written to stderr. Returns a
+// bit for each descriptor that was closed (1 << fd). The very first thing
+// main() does.
+int openNullOnClosedStandardStreams();
+
+// Finds a display the program can really reach before Qt tries one, because
+// Qt aborts with a core dump when its platform cannot connect. Picks the X11
+// or Wayland platform when only one of them answers. When none does, prints
+// a plain message to stderr and returns false; the caller then ends with 1.
+// Qt's own -platform and -display options count as it counts them, ahead of
+// QT_QPA_PLATFORM and DISPLAY. Offscreen, minimal and vnc are left to Qt;
+// any other platform (eglfs, linuxfb, a name Qt does not have) is refused
+// the same way, since Qt would abort or crash there.
+bool reachDisplay(int argc, char* argv[]);
+
+// Qt derives a missing runtime folder from the temporary folder, and when
+// TMPDIR names a folder that does not exist it ends up with "/runtime-<user>"
+// at the filesystem root, which it creates where it may (as root). Called
+// before the QApplication, this points TMPDIR at a temporary folder that
+// exists: /tmp, or one of the program's own in the user's cache folder.
+void repairTemporaryFolder();
+
+// Turns the signals that ask a desktop program to end (SIGTERM from a log-out
+// or `kill`, SIGHUP from a closed terminal, SIGINT from Ctrl+C) into a Qt
+// signal on the UI thread, so the program ends the way its own Exit ends it:
+// windows closed, lock released, status 0. The handler only writes a byte to
+// a socket; everything else happens in the event loop. Once this object is
+// gone, the three signals are ignored: the program is ending anyway.
+class EndSignals : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EndSignals(QObject* parent = nullptr);
+    ~EndSignals() override;
+
+Q_SIGNALS:
+    void endRequested();
+
+private:
+    QSocketNotifier* m_notifier = nullptr;
+};
+
+// Notices when another program destroys one of this program's top-level
+// windows behind Qt's back (an X11 client may destroy any window, as
+// `xdotool windowclose` does). Qt keeps such a widget "visible" with nothing on
+// screen, so without this the process would live on unseen, holding its
+// single-instance lock. Windows that Qt destroys itself have lost their
+// native handle before the server's notice arrives, so they do not count.
+// Made once the QApplication exists.
+class LostWindows : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LostWindows(QObject* parent = nullptr);
+    ~LostWindows() override;
+
+Q_SIGNALS:
+    void windowDestroyedOutside();
+
+private:
+    std::unique_ptr<QAbstractNativeEventFilter> m_filter;
+};

@@ -1,10 +1,27 @@
 #include "messages.h"
 
+#include "fixedwindow.h"
+
 #include <QAbstractButton>
 #include <QPointer>
 
 namespace {
 MessageAnswer g_answerForTesting = nullptr;
+
+// A box of the program's title, fixed in size. A box with no window of the
+// program under it (another copy refused, say) stays above every window, as
+// the exit screen does: the first copy's exit screen would hide it otherwise.
+QMessageBox* newBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+                    QMessageBox::StandardButtons buttons)
+{
+    auto* box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, buttons, parent);
+    if (!parent)
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (buttons.testFlag(QMessageBox::Yes))
+        box->setDefaultButton(QMessageBox::Yes);
+    keepWindowFixed(box);
+    return box;
+}
 
 // Shows the box modally, as a child of the window it belongs to (so that the
 // desktop keeps it above that window and places it over it), and returns the
@@ -12,9 +29,7 @@ MessageAnswer g_answerForTesting = nullptr;
 // box waits (the program ending), the box goes with it.
 int runBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
 {
-    QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, buttons, parent);
-    if (buttons.testFlag(QMessageBox::Yes))
-        box->setDefaultButton(QMessageBox::Yes);
+    QPointer<QMessageBox> box = newBox(parent, text, icon, buttons);
     const int answer = box->exec();
     delete box.data();
     return answer;
@@ -48,9 +63,7 @@ std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessag
             return std::nullopt;
         return answer == QMessageBox::Yes;
     }
-    QPointer<QMessageBox> box =
-        new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(QMessageBox::Yes);
+    QPointer<QMessageBox> box = newBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No);
     // A box closed by its close box or from outside also reports its escape
     // button (No) as clicked; only a button really pressed is an answer.
     std::optional<bool> answer;

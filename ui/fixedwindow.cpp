@@ -105,9 +105,17 @@ private:
         if (++m_refusalsInARow > kMostInARow)
             return;
         m_lastRefusal.start();
-        // Queued: the state is being changed right now.
+        // Queued: the state is being changed right now. A window brought back
+        // from a minimize takes the keyboard again, which the window manager
+        // gave away when it hid the window.
         QMetaObject::invokeMethod(
-            this, [window, refused] { window->setWindowState(window->windowState() & ~refused); },
+            this,
+            [window, refused] {
+                const bool wasMinimized = window->isMinimized();
+                window->setWindowState(window->windowState() & ~refused);
+                if (wasMinimized)
+                    window->activateWindow();
+            },
             Qt::QueuedConnection);
     }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end under an X11 window manager on Xvfb: openbox, or KWin's X11
-# window manager (kwin_x11, in a D-Bus session of its own). What the window
+# window manager (kwin_x11, with a session bus of its own). What the window
 # manager is told about the fixed-size windows (their Motif hints, the
 # actions it then allows), a minimize the program turns down, the keyboard
 # after About, and a second copy's message over the first copy's exit screen.
@@ -17,8 +17,14 @@ export DISPLAY=$live_display
 
 case $wm in
   openbox) openbox --sm-disable > "$work/wm.log" 2>&1 & ;;
-  # kwin_x11 is a Qt program itself: it must not take the suite's platform.
-  kwin) dbus-run-session -- env QT_QPA_PLATFORM=xcb kwin_x11 --replace > "$work/wm.log" 2>&1 & ;;
+  kwin)
+    # kwin_x11 wants a session bus: one of its own, which the suite ends
+    # itself (dbus-run-session, killed, would leave its bus behind). And it
+    # is a Qt program: it must not take the suite's platform.
+    dbus-daemon --session --nofork --print-address=3 3> "$work/bus" > "$work/bus.log" 2>&1 &
+    pids+=($!)
+    wait_until 10 test -s "$work/bus" || { fail "no session bus for kwin_x11"; finish; exit; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") QT_QPA_PLATFORM=xcb kwin_x11 --replace > "$work/wm.log" 2>&1 & ;;
   *) fail "no such window manager: $wm"; finish; exit ;;
 esac
 pids+=($!)

@@ -1,7 +1,10 @@
+#include "scripted.h"
 #include "testsupport.h"
 #include "ui/frmAbout.h"
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
+#include "ui/messages.h"
 #include "web/links.h"
 
 #include <QClipboard>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -620,33 +624,92 @@ QTEST_MAIN(TestWindows)
 void TestWindows::noMaximize_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("input window") << "frmMain";
-    QTest::newRow("result window") << "frmDisplay";
-    QTest::newRow("About") << "frmAbout";
+    QTest::addColumn<bool>("minimizable");
+    QTest::newRow("input window") << "frmMain" << true;
+    QTest::newRow("result window") << "frmDisplay" << true;
+    QTest::newRow("About") << "frmAbout" << false;
+    QTest::newRow("exit screen") << "frmNagScreen2" << false;
+    QTest::newRow("message box") << "message" << false;
 }
 
-// Fixed-size windows offer no Maximize: without the hint neither Qt's own
-// title bar (Wayland) nor the Motif hints an X11 window manager reads carry it.
-// They keep Close, and the main windows Minimize.
+// Fixed-size windows offer no Maximize, and About, the messages and the exit
+// screen no Minimize either: the flags carry neither hint. Qt's own title bar
+// on Wayland draws both buttons all the same; a click there asks the window
+// itself for the state, as a window manager's maximize ends in the same
+// state change. The window turns it down and keeps its size and place.
 void TestWindows::noMaximize()
 {
     QFETCH(QString, window);
-    std::unique_ptr<QWidget> w;
-    if (window == u"frmMain")
-        w = std::make_unique<FrmMain>();
-    else if (window == u"frmDisplay")
-        w = std::make_unique<FrmDisplay>();
-    else
-        w = std::make_unique<FrmAbout>();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    const Qt::WindowFlags flags = w->windowHandle()->flags();
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    if (window != u"frmAbout")
-        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QFETCH(bool, minimizable);
+    QString failure = QStringLiteral("not checked");
+    const auto check = [&](QWidget* w) {
+        failure.clear();
+        if (!QTest::qWaitForWindowExposed(w)) {
+            failure = QStringLiteral("not shown");
+            return;
+        }
+        const Qt::WindowFlags flags = w->windowHandle()->flags();
+        if (flags.testFlag(Qt::WindowMaximizeButtonHint) || !flags.testFlag(Qt::WindowCloseButtonHint)
+            || !flags.testFlag(Qt::WindowTitleHint) || flags.testFlag(Qt::WindowMinimizeButtonHint) != minimizable
+            || w->minimumSize() != w->maximumSize()) {
+            failure = QStringLiteral("flags %1, sizes").arg(flags.toInt(), 0, 16);
+            return;
+        }
+        const QRect before = w->geometry();
+        w->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        // The window's own state changes at once, the widget's when the
+        // platform has answered.
+        const auto normal = [&](Qt::WindowState state) {
+            return !w->windowHandle()->windowStates().testFlag(state) && !w->windowState().testFlag(state)
+                && w->geometry() == before;
+        };
+        if (!QTest::qWaitFor([&] { return normal(Qt::WindowMaximized); }, 2000)) {
+            failure = QStringLiteral("maximized: %1 at %2,%3 %4x%5")
+                          .arg(w->isMaximized())
+                          .arg(w->x())
+                          .arg(w->y())
+                          .arg(w->width())
+                          .arg(w->height());
+            return;
+        }
+        w->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        if (minimizable) {
+            QTest::qWait(200);
+            if (!w->isMinimized())
+                failure = QStringLiteral("a window with Minimize refused to be minimized");
+        } else if (!QTest::qWaitFor([&] { return normal(Qt::WindowMinimized); }, 2000)) {
+            failure = QStringLiteral("minimized, without a Minimize button");
+        }
+    };
+
+    ScriptedRandom random;
+    if (window == u"message") {
+        FrmMain main;
+        main.show();
+        QTimer::singleShot(0, &main, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box)
+                check(box);
+            else
+                failure = QStringLiteral("no message");
+            if (box)
+                box->close();
+        });
+        showMessage(&main, QStringLiteral("Please Enter Your Horse's Name !"), QMessageBox::Information);
+    } else {
+        std::unique_ptr<QWidget> w;
+        if (window == u"frmMain")
+            w = std::make_unique<FrmMain>();
+        else if (window == u"frmDisplay")
+            w = std::make_unique<FrmDisplay>();
+        else if (window == u"frmAbout")
+            w = std::make_unique<FrmAbout>();
+        else
+            w = std::make_unique<FrmNagScreen2>(random);
+        w->show();
+        check(w.get());
+    }
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestWindows::noDragOutOfTexts_data()

@@ -1,6 +1,7 @@
 #include "appearance.h"
 
 #include "accessibility.h"
+#include "fixedwindow.h"
 #include "focusframe.h"
 
 #include <QApplication>
@@ -117,8 +118,9 @@ void applyProgramAppearance(QApplication& app)
 
 void fixClientSizeAndCentre(QWidget* window)
 {
-    // Nothing to maximize: without the hint neither Qt's own title bar on
-    // Wayland nor an X11 window manager (through the Motif hints) offers it.
+    // Nothing to maximize: without the hint Qt leaves Maximize out of the
+    // window's title bar on Windows and of its Motif hints on X11 (Qt's own
+    // title bar on Wayland draws it all the same; keepWindowFixed refuses it).
     // The flags are set before the window has a native window of its own.
     Qt::WindowFlags flags = window->windowFlags();
     if ((flags & Qt::WindowType_Mask) == Qt::Window && !flags.testFlag(Qt::CustomizeWindowHint))
@@ -141,6 +143,7 @@ void fixClientSizeAndCentre(QWidget* window)
         mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);
         mainWindow->adjustSize();
     }
+    keepWindowFixed(window);
     if (const QScreen* screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "fixedwindow.h"
+
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -23,26 +25,38 @@ void keepTitleWhole(QMessageBox* box)
         grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A box of the program's title, fixed in size, modal, as a child of the
+// window it belongs to (so that the desktop keeps it above that window and
+// places it over it). A box with no window of the program under it (another
+// copy refused, say) stays above every window, as the exit screen does: the
+// first copy's exit screen would hide it otherwise. The caller holds it by a
+// guard: should its window go while the box waits (the program ending), the
+// box goes with it.
+QMessageBox* newBox(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+                    QMessageBox::StandardButtons buttons)
+{
+    auto* box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, buttons, parent);
+    if (!parent)
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (buttons.testFlag(QMessageBox::Yes))
+        box->setDefaultButton(QMessageBox::Yes);
+    keepTitleWhole(box);
+    keepWindowFixed(box);
+    return box;
+}
+
 } // namespace
 
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
-    // Modal, as a child of the window it belongs to (so that the desktop
-    // keeps it above that window and places it over it). The box is held by
-    // a guard: should its window go while the box waits (the program
-    // ending), the box goes with it.
-    QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Ok, parent);
-    keepTitleWhole(box);
+    QPointer<QMessageBox> box = newBox(parent, text, icon, QMessageBox::Ok);
     box->exec();
     delete box.data();
 }
 
 std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
-    QPointer<QMessageBox> box =
-        new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, QMessageBox::Yes | QMessageBox::No, parent);
-    keepTitleWhole(box);
-    box->setDefaultButton(QMessageBox::Yes);
+    QPointer<QMessageBox> box = newBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No);
     // A box closed by its close box or from outside also reports its escape
     // button (No) as clicked; only a button really pressed is an answer.
     std::optional<bool> answer;

@@ -179,4 +179,44 @@ else
 fi
 kill -9 "$app"; wait "$app" 2>/dev/null
 
+# 6. About, a child window, gets Qt's own title bar (kiosk-shell shows the
+#    main windows full screen, without one), which draws a Maximize button
+#    whatever the window's flags. A click there is turned down: the program
+#    asks at once for the normal state back. (weston 10's kiosk-shell answers
+#    with no new configure, and once About has been maximized it gives the
+#    keyboard back to no window: this comes last.)
+start_app
+first_log=$log
+wait_until 20 shown_after "$first_log" 1 "$main_title"
+from=$(lines "$first_log")
+keys "$first_log" key alt+h
+keys "$first_log" key a
+about_shown() { tail -n +"$from" "$first_log" | grep -q ' -> xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@'; }
+if wait_until 10 about_shown && wait_until 5 keyboard_settled "$first_log"; then
+  about=$(tail -n +"$from" "$first_log" | grep -o ' -> xdg_toplevel@[0-9]*\.set_parent(' | head -n 1 | grep -o 'xdg_toplevel@[0-9]*')
+  read -r w h < <(tail -n +"$from" "$first_log" | sed -n '/set_parent(/,$p' |
+                  grep -oE 'set_window_geometry\(0, 0, [0-9]+, [0-9]+\)' | head -n 1 | grep -oE '[0-9]+, [0-9]+\)$' | tr -d ',)')
+  # kiosk-shell centres About on its output; Maximize is the middle one of
+  # the three buttons at the right of Qt's title bar.
+  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --class '^Weston Compositor$' | head -n 1)")"
+  click_from=$(lines "$first_log")
+  x=$((X + (1024 - w) / 2 + w - 40)) y=$((Y + (640 - h) / 2 + 15))
+  xdotool mousemove $((x - 30)) "$y"; sleep 0.2; xdotool mousemove "$x" "$y"; sleep 0.3; xdotool click 1
+  # The request from Qt's title bar, then the program's own unset.
+  turned_down() {
+    tail -n +"$click_from" "$first_log" | awk -v t="$about" '
+      index($0, "-> " t ".set_maximized()") { asked = 1 }
+      asked && index($0, "-> " t ".unset_maximized()") { undone = 1 }
+      END { exit !undone }'
+  }
+  if wait_until 10 turned_down; then
+    pass "Maximize on About's title bar (Qt's own) is turned down"
+  else
+    fail "Maximize on About's title bar: $(tail -n +"$click_from" "$first_log" | grep -E "$about\.(set_maximized|unset_maximized|configure)" | tr '\n' ' ')"
+  fi
+else
+  fail "About did not open"
+fi
+kill -9 "$app"; wait "$app" 2>/dev/null
+
 finish

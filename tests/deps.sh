@@ -7,12 +7,8 @@
 #   deps.sh <source folder>
 #
 # The script ends with a "N passed, N failed" line.
-set -uo pipefail
 deps=$(readlink -f "$1")/scripts/deps
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin"
+source "$(dirname "$0")/e2e/common.sh"
 
 # Stand-ins. STUB_MISSING=yes: no package is installed. STUB_APT_RC: the
 # status of "apt-get install". STUB_UID: the user id. Every apt-get call is
@@ -37,9 +33,6 @@ echo "$STUB_UID"
 STUB
 chmod +x "$work/bin/"*
 
-passed=0 failed=0
-pass() { passed=$((passed + 1)); echo "ok: $*"; }
-fail() { failed=$((failed + 1)); echo "FAILED: $*"; }
 expect() { if eval "$2"; then pass "$1: $3"; else fail "$1: $3"; fi; }
 
 #   case                 missing  apt status  uid  exit  lines on stdout  stderr shows
@@ -79,5 +72,4 @@ for row in "${rows[@]}"; do
   [ "$missing" = no ] && expect "$name" '[ ! -e "$work/calls" ] && [ ! -e "$work/log" ]' "no apt-get, no log"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

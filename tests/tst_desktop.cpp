@@ -169,6 +169,8 @@ void addLanguageRows()
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << QStringLiteral("en");
     const QStringList shipped = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zavovidovu_*.qm")});
+    if (shipped.isEmpty())
+        qFatal("no translation built in"); // they come with the app layer
     for (const QString& file : shipped) {
         const QString language = file.section(u'_', 1).section(u'.', 0, 0);
         QTest::newRow(qPrintable(language)) << language;

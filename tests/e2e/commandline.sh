@@ -7,47 +7,13 @@
 #   commandline.sh <executable> <version>
 #
 # Every wait is bounded; the script ends with a "N passed, N failed" line.
-set -uo pipefail
 exe=$(readlink -f "$1")
 version=$2
 name=$(basename "$exe")
+source "$(dirname "$0")/common.sh"
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-# No session bus: left to itself, libdbus would start one that outlives the test.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-
-passed=0 failed=0
-pass() { passed=$((passed + 1)); echo "ok: $*"; }
-fail() { failed=$((failed + 1)); echo "FAILED: $*"; }
-
-# wait_until <seconds> <command…>: polls every 50 ms.
-wait_until() {
-  local deadline=$(( $(date +%s%N) + $1 * 1000000000 )); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-started=()
-cleanup() {
-  for p in "${started[@]}"; do kill -9 "$p" 2>/dev/null; done
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-wait_until 10 test -s "$work/display" || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
-x11=":$(head -n 1 "$work/display")"
-wait_until 10 xdpyinfo -display "$x11" || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+start_xvfb
+x11=$live_display
 
 # on <display> <command…>: runs the command with no display at all or on Xvfb.
 on() {
@@ -142,7 +108,7 @@ has_window() { DISPLAY=$x11 xdotool search --onlyvisible --name "$1"; }
 rm -rf "${XDG_RUNTIME_DIR:?}"/* "${XDG_CONFIG_HOME:?}"/*
 ASAN_OPTIONS=detect_leaks=0 on x11 strace -f -qq -e trace=connect -o "$work/trace" "$exe" > "$work/traced.log" 2>&1 &
 tracer=$!
-started+=("$tracer")
+pids+=("$tracer")
 if wait_until 30 has_window "$title" && grep -q 'X11-unix' "$work/trace"; then
   pass "the trace shows the connection of a program that opens its window"
 else
@@ -150,7 +116,6 @@ else
 fi
 traced=$(awk 'NR == 1 { print $1 }' "$work/trace")
 [ -n "$traced" ] && kill -9 "$traced" 2>/dev/null
-ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_until 10 ended "$tracer" || fail "strace did not end with the program"
 
 # Qt's own options are left to Qt: the program starts, and Qt applies them.
@@ -158,7 +123,7 @@ wait_until 10 ended "$tracer" || fail "strace did not end with the program"
 rm -rf "${XDG_RUNTIME_DIR:?}"/* "${XDG_CONFIG_HOME:?}"/*
 on x11 "$exe" -style fusion -reverse --qwindowtitle "Qt options reached Qt" > "$work/qt.log" 2>&1 &
 app=$!
-started+=("$app")
+pids+=("$app")
 if wait_until 30 has_window '^Qt options reached Qt$'; then
   pass "-style, -reverse and --qwindowtitle are taken by Qt"
 else
@@ -167,5 +132,4 @@ else
 fi
 { kill -9 "$app"; wait "$app"; } 2>/dev/null
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -1,9 +1,10 @@
-# Sourced by the end-to-end scripts that need a display of their own: a
+# Sourced by the end-to-end scripts, tests/deps.sh and scripts/bench: a
 # private work folder with its own XDG folders, home and browser launcher
-# stand-in, pass/fail counting, bounded polling and an Xvfb display.
+# stand-in, pass/fail counting, bounded polling, an Xvfb display and the
+# settings scramble.
 #
-# The sourcing script sets $exe before, calls start_xvfb, adds every process
-# it starts to $pids, and ends with "finish".
+# The sourcing script calls start_xvfb if it needs a display, adds every
+# process it starts to $pids, and ends with "finish".
 set -uo pipefail
 
 work=$(mktemp -d)
@@ -43,7 +44,7 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 pids=()
 cleanup() {
   local p
-  for (( p=${#pids[@]}-1; p>=0; p-- )); do kill -9 "${pids[p]}" 2>/dev/null; done
+  for (( p=${#pids[@]}-1; p>=0; p-- )); do kill -9 "${pids[p]}" 2>/dev/null || true; done
   if [ "$failed" -ne 0 ]; then
     for log in "$work"/*.log; do [ -e "$log" ] && { echo "--- $(basename "$log")"; tail -n 15 "$log"; }; done
   fi
@@ -60,6 +61,20 @@ start_xvfb() {
   wait_until 10 test -s "$work/display" || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
   live_display=":$(head -n 1 "$work/display")"
   wait_until 10 env DISPLAY="$live_display" xdpyinfo || { echo "Xvfb did not start"; echo "0 passed, 1 failed"; exit 1; }
+}
+
+# The settings scramble (the text reversed, every code raised by 85) of an
+# ASCII text, as Qt writes it in a value: codes up to 127 as they are, above
+# as UTF-8.
+scramble() {
+  local text=$1 out="" i code
+  for (( i=${#text}-1; i>=0; i-- )); do
+    printf -v code '%d' "'${text:i:1}"
+    code=$((code + 85))
+    if [ "$code" -lt 128 ]; then out+=$(printf "\\x$(printf %x "$code")")
+    else out+=$(printf "\\x$(printf %x $((0xC0 | code >> 6)))\\x$(printf %x $((0x80 | (code & 63))))"); fi
+  done
+  printf '%s' "$out"
 }
 
 finish() {

@@ -36,21 +36,6 @@ put_on_clipboard() {
   wait_until 5 clipboard_is "$1"
 }
 
-# The settings scramble: the text reversed, every code raised by 85, written
-# by Qt as UTF-8.
-scramble() {
-  local text=$1 out="" i code
-  for (( i=${#text}-1; i>=0; i-- )); do
-    printf -v code '%d' "'${text:i:1}"
-    code=$((code + 85))
-    if [ "$code" -lt 128 ]; then
-      out+=$(printf "\\x$(printf %x "$code")")
-    else
-      out+=$(printf "\\x$(printf %x $((0xC0 | code >> 6)))\\x$(printf %x $((0x80 | (code & 63))))")
-    fi
-  done
-  printf '%s' "$out"
-}
 # Dates are written in ISO form; files of earlier versions hold the locale's form.
 stored_date() { date -d "$1" '+%F'; }
 old_stored_date() { date -d "$1" '+%-d %b %Y'; }

@@ -42,18 +42,6 @@ stop() { kill -9 "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 # Answers the message box on screen with a key; the box has the focus.
 answer() { xdotool windowfocus --sync "$(shown "$1" "$box_title")" 2>/dev/null; xdotool key "$2"; }
 
-# The settings scramble (the text reversed, every code raised by 85) of an
-# ASCII date, as Qt writes it: codes up to 127 as they are, above as UTF-8.
-scramble() {
-  local text=$1 out="" i code
-  for (( i=${#text}-1; i>=0; i-- )); do
-    printf -v code '%d' "'${text:i:1}"
-    code=$((code + 85))
-    if [ "$code" -lt 128 ]; then out+=$(printf "\\x$(printf %x "$code")")
-    else out+=$(printf "\\x$(printf %x $((0xC0 | code >> 6)))\\x$(printf %x $((0x80 | (code & 63))))"); fi
-  done
-  printf '%s' "$out"
-}
 # Qt writes such a key with every code above 127 as %XX.
 scrambled_key() {
   local text=$1 out="" i code

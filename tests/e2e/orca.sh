@@ -60,36 +60,27 @@ wait_until 10 test -S "$work/speech.sock" || { fail "speech-dispatcher did not s
 pids+=($!)
 wait_until 30 grep -q 'Screen reader on' "$spoken" || { fail "Orca did not start"; finish; exit; }
 
-# Waits until Orca has been silent for <quiet> ms (at most 30 s in all, and
-# at most 20 s for a first word), then keeps what it said since the last look.
+# What Orca says is appended to $spoken, one text a line. The walk has looked
+# at its first $heard_from bytes; $said is what the current step has heard.
 heard_from=0
 said=""
-listen() { # listen <quiet ms>
-  local quiet=$1 size last still_since deadline=$(( $(date +%s%N) + 30000000000 ))
-  wait_until 20 test "$(stat -c %s "$spoken")" -gt "$heard_from"
-  last=$(stat -c %s "$spoken")
-  still_since=$(date +%s%N)
-  while [ "$(date +%s%N)" -lt "$deadline" ]; do
-    sleep 0.1
-    size=$(stat -c %s "$spoken")
-    if [ "$size" -ne "$last" ]; then last=$size; still_since=$(date +%s%N); continue; fi
-    [ $(( $(date +%s%N) - still_since )) -ge $(( quiet * 1000000 )) ] && break
-  done
-  said+=$(tail -c +"$((heard_from + 1))" "$spoken" | tr '\n' ' ' | tr -s ' ')
-  heard_from=$(stat -c %s "$spoken")
+spoke() { [ "$(stat -c %s "$spoken")" -gt "$heard_from" ]; }
+hear() {
+  local size; size=$(stat -c %s "$spoken")
+  said+=$(head -c "$size" "$spoken" | tail -c +"$((heard_from + 1))" | tr '\n' ' ' | tr -s ' ')
+  heard_from=$size
 }
-
-# Waits (at most 10 s) until Orca has said nothing for <ms>, keeping what it said.
-quiet_for() {
-  local last still_since deadline=$(( $(date +%s%N) + 10000000000 ))
-  last=$(stat -c %s "$spoken"); still_since=$(date +%s%N)
-  while [ "$(date +%s%N)" -lt "$deadline" ] \
-        && [ $(( $(date +%s%N) - still_since )) -lt $(( $1 * 1000000 )) ]; do
-    sleep 0.1
-    if [ "$(stat -c %s "$spoken")" -ne "$last" ]; then last=$(stat -c %s "$spoken"); still_since=$(date +%s%N); fi
+# heard <regex> [from]: hears, and whether $said (from that offset on) holds the words.
+heard() { hear; grep -qiE -- "$1" <<< "${said:${2:-0}}"; }
+# settle <ms>: hears until Orca has said nothing new for <ms> (at most 30 s).
+settle() {
+  local still_since deadline=$(( $(date +%s%N) + 30000000000 ))
+  still_since=$(date +%s%N)
+  while [ "$(date +%s%N)" -lt "$deadline" ] && [ $(( $(date +%s%N) - still_since )) -lt $(( $1 * 1000000 )) ]; do
+    sleep 0.05
+    spoke && { hear; still_since=$(date +%s%N); }
   done
-  said+=$(tail -c +"$((heard_from + 1))" "$spoken" | tr '\n' ' ' | tr -s ' ')
-  heard_from=$(stat -c %s "$spoken")
+  hear
 }
 
 # Opens a menu with Alt and its letter, and waits for its first entry to be
@@ -101,26 +92,30 @@ open_menu() { # open_menu <letter>=<first entry, "_" for spaces>
   local letter=${1%%=*} entry=${1#*=} attempt before
   entry=${entry//_/ }
   for attempt in 1 2; do
-    quiet_for 2500
     before=${#said}
     xdotool keydown Alt_L
-    listen 900
+    wait_until 20 heard alt "$before"
     xdotool key "$letter"
-    listen 900
+    wait_until 20 heard "$entry" "$before"
     xdotool keyup Alt_L
-    quiet_for 900
+    settle 900
     grep -qiF -- "$entry" <<< "${said:before}" && return
     xdotool key Escape
-    listen 900
+    wait_until 20 spoke
+    settle 900
   done
 }
 
-# press <keys…>: one key (or "type:TEXT", "menu:LETTER=FIRST_ENTRY" or
-# "start") at a time, each followed by the speech it brings.
+# press <want> <keys…>: one key (or "type:TEXT", "menu:LETTER=FIRST_ENTRY" or
+# "start") at a time. After each key but the last, Orca's answer to it is
+# heard out; after the last, the walk waits for the wanted words (at most
+# 40 s), then hears Orca out, so that words which must not come have their
+# chance and the next step starts afresh.
 press() {
-  local k
+  local want=$1 k left; shift
   said=""
   for k in "$@"; do
+    shift; left=$#
     case $k in
       type:*) xdotool type --delay 80 "${k#type:}" ;;
       menu:*) open_menu "${k#menu:}"; continue ;;
@@ -129,11 +124,11 @@ press() {
              # to a busy screen reader times out; the other suites look for
              # the program's own leaks.
              ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$exe" > "$work/program.log" 2>&1 &
-             program=$!; pids+=("$program")
-             wait_until 40 test "$(stat -c %s "$spoken")" -gt "$heard_from" ;;
+             program=$!; pids+=("$program") ;;
       *) xdotool key --clearmodifiers "$k" ;;
     esac
-    listen 900
+    if [ "$left" -eq 0 ]; then wait_until 40 heard "$want"; else wait_until 20 spoke; fi
+    settle 900
   done
 }
 
@@ -187,14 +182,7 @@ steps=(
 for row in "${steps[@]:0:${STEPS:-${#steps[@]}}}"; do
   IFS='@' read -r what keys want avoid <<< "$row"
   # shellcheck disable=SC2086
-  press $keys
-  # A window that comes after a reading, or a message box, may be spoken
-  # later than the pause after the key on a busy machine: listen on, for at
-  # most 10 s more, until the wanted words come.
-  heard_at=$(date +%s%N)
-  until grep -qiE -- "$want" <<< "$said" || [ $(( $(date +%s%N) - heard_at )) -ge 10000000000 ]; do
-    quiet_for 500
-  done
+  press "$want" $keys
   [ -n "${RECORD:-}" ] && echo "  [$what] heard: $said"
   if ! grep -qiE -- "$want" <<< "$said"; then
     fail "$what: wanted /$want/, heard: $said"

@@ -41,8 +41,6 @@ put_on_clipboard() {
   pids+=($!)
   wait_until 10 clipboard_is "$1"
 }
-# The settings scramble: the text reversed, every code raised by 85.
-scramble() { python3 -c 'import sys; print("".join(chr(ord(c) + 85) for c in reversed(sys.argv[1])), end="")' "$1"; }
 reg_query() { timeout 60 wine reg query "$@" 2>/dev/null | tr -d '\r'; }
 
 start_xvfb

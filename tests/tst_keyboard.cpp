@@ -314,8 +314,18 @@ void TestKeyboard::captionKeys()
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
     QApplication::sendEvent(QApplication::focusWidget(), &repeat);
     QCOMPARE(catcher.urls.size(), 2);
+    QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key(key), QString(),
+                        Qt::KeyboardModifiers(modifiers), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(catcher.urls.size(), 2);
+    // Qt on Windows calls a press a repeat when it missed the release of the
+    // key's last press, which went to a window that closed on that press (the
+    // About window, closed with Enter). A key is held only if the caption saw
+    // it go down and not come up: this press opens the page.
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QCOMPARE(catcher.urls.size(), 3);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QCOMPARE(catcher.urls.size(), 3);
     // Opening a page changes nothing else: the window stays, the focus stays.
     QVERIFY(w->isVisible());
     QCOMPARE(focusName(), caption);

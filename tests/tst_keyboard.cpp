@@ -14,9 +14,13 @@
 #include "web/links.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QFocusFrame>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -608,6 +612,15 @@ void TestKeyboard::focusIsVisible()
                                                  .arg(sides[1])
                                                  .arg(sides[2])
                                                  .arg(sides[3])));
+        }
+        // The mark leaves a check box's box whole.
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            const QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+            const QRect drawn(QPointF(check->mapTo(w.get(), indicator.topLeft()) * ratio).toPoint(),
+                              indicator.size() * ratio);
+            QCOMPARE(focused.copy(drawn), unfocused.copy(drawn));
         }
         // The mark stands out from the control and from the ground around it.
         const QList<double> apart = contrastingSides(focused, unfocused, box, int(std::ceil(4 * ratio)));

@@ -1,6 +1,7 @@
 #include "focusframe.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusFrame>
 #include <QMenuBar>
 #include <QPainter>
@@ -17,7 +18,8 @@ const QColor kPaleYellow(255, 255, 128);
 const QColor kDarkOlive(47, 46, 15);
 
 // The frame lies this far outside the control and one pixel inside its edge,
-// so that it stays visible where a control touches the edge of its window.
+// so that it stays visible where a control touches the edge of its window
+// (check boxes aside: see frameMargin).
 constexpr int kOutside = 2;
 constexpr int kBand = kOutside + 1;
 
@@ -81,6 +83,15 @@ QColor ringOn(const QColor& colour)
     return contrast(kPaleYellow, colour) >= contrast(kDarkOlive, colour) ? kPaleYellow : kDarkOlive;
 }
 
+// How far the frame reaches out from the control its option stands for. A
+// check box's box lies at its very edge, where the frame's inner edge would
+// hide the box's own: around a check box the whole frame lies outside.
+int frameMargin(const QStyleOption* option)
+{
+    const auto* frame = option ? qobject_cast<const QFocusFrame*>(option->styleObject) : nullptr;
+    return frame && qobject_cast<const QCheckBox*>(frame->widget()) ? kBand : kOutside;
+}
+
 class FocusMarkingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -88,7 +99,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return kOutside;
+            return frameMargin(option);
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 

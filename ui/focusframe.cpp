@@ -198,6 +198,18 @@ QFocusFrame* frameOf(QWidget* window, bool create)
     return frame;
 }
 
+// True while a modal window other than this one, or one this window belongs
+// to, is open: the window takes no keys then.
+bool blockedByModal(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        if (w == modal)
+            return false;
+    }
+    return modal != nullptr;
+}
+
 void markFocus(QWidget* old, QWidget* now)
 {
     // An open drop-down list or menu leaves the mark on the control that opened it.
@@ -209,11 +221,37 @@ void markFocus(QWidget* old, QWidget* now)
     }
     if (!now)
         return;
-    // The menu bar shows its chosen entry itself.
-    QWidget* marked = qobject_cast<QMenuBar*>(now) ? nullptr : now;
+    // The menu bar shows its chosen entry itself; and a window below a modal
+    // one may hold the focus (sway and GNOME give it the focus when clicked)
+    // but takes no keys, so it shows no mark.
+    QWidget* marked = qobject_cast<QMenuBar*>(now) || blockedByModal(now->window()) ? nullptr : now;
     if (QFocusFrame* frame = frameOf(now->window(), marked != nullptr))
         frame->setWidget(marked);
 }
+
+// Takes the mark off a window while a modal window blocks it, and puts it
+// back on the window's focused control once the modal window has gone.
+class BlockedWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow())
+            return false;
+        if (type == QEvent::WindowBlocked) {
+            if (QFocusFrame* frame = frameOf(window, false))
+                frame->setWidget(nullptr);
+        } else if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window) {
+            markFocus(nullptr, focused);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -222,4 +260,5 @@ QStyle* focusMarkingStyle(QStyle* base) { return new FocusMarkingStyle(base); }
 void followKeyboardFocus(QApplication& app)
 {
     QObject::connect(&app, &QApplication::focusChanged, &app, &markFocus);
+    app.installEventFilter(new BlockedWindowWatch(&app));
 }

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "keyboardreturn.h"
 #include "messages.h"
 #include "weblinks.h"
 
@@ -133,6 +134,7 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
     connectWebLinks(this);
+    returnKeyboardAfterMenus(ui.menubar);
     placeCaptionsInTabOrder(ui.cmdCalculate);
 
     condenseCaptionsToFit(this);

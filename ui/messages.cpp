@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "keyboardreturn.h"
+
 #include <QAbstractButton>
 #include <QPointer>
 
@@ -15,7 +17,7 @@ int runBox(QWidget* parent, const QString& text, QMessageBox::Icon icon, QMessag
     QPointer<QMessageBox> box = new QMessageBox(icon, QString::fromUtf16(kProgramTitle), text, buttons, parent);
     if (buttons.testFlag(QMessageBox::Yes))
         box->setDefaultButton(QMessageBox::Yes);
-    const int answer = box->exec();
+    const int answer = execModal(box.data());
     delete box.data();
     return answer;
 }
@@ -57,7 +59,7 @@ std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessag
     QMessageBox* shown = box.data();
     QObject::connect(shown, &QMessageBox::buttonClicked, shown,
                      [&answer, shown](QAbstractButton* button) { answer = shown->standardButton(button) == QMessageBox::Yes; });
-    box->exec();
+    execModal(box.data());
     delete box.data();
     return answer;
 }

@@ -7,6 +7,7 @@
 #include "ui/frmDisplay.h"
 #include "ui/frmMain.h"
 #include "ui/frmNagScreen2.h"
+#include "ui/keyboardreturn.h"
 #include "ui/messages.h"
 #include "ui/signpictures.h"
 #include "ui/signtexts.h"
@@ -160,7 +161,7 @@ void Application::showAbout(QWidget* owner)
     // places it over it. Held by a guard, as the program's end may take the
     // window, and the About window with it, while this one waits.
     QPointer<FrmAbout> about = new FrmAbout(owner);
-    about->exec();
+    execModal(about.data());
     delete about.data();
 }
 

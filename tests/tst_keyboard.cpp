@@ -14,9 +14,13 @@
 #include "web/links.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QFocusFrame>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -212,6 +216,10 @@ private Q_SLOTS:
     void sevenDestinationsByKeyboard();
     void focusIsVisible_data();
     void focusIsVisible();
+    void keyboardBackAfterModal_data();
+    void keyboardBackAfterModal();
+    void keyboardBackAfterMenuBar_data();
+    void keyboardBackAfterMenuBar();
 };
 
 void TestKeyboard::initTestCase()
@@ -314,8 +322,18 @@ void TestKeyboard::captionKeys()
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
     QApplication::sendEvent(QApplication::focusWidget(), &repeat);
     QCOMPARE(catcher.urls.size(), 2);
+    QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key(key), QString(),
+                        Qt::KeyboardModifiers(modifiers), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(catcher.urls.size(), 2);
+    // Qt on Windows calls a press a repeat when it missed the release of the
+    // key's last press, which went to a window that closed on that press (the
+    // About window, closed with Enter). A key is held only if the caption saw
+    // it go down and not come up: this press opens the page.
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QCOMPARE(catcher.urls.size(), 3);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QCOMPARE(catcher.urls.size(), 3);
     // Opening a page changes nothing else: the window stays, the focus stays.
     QVERIFY(w->isVisible());
     QCOMPARE(focusName(), caption);
@@ -491,8 +509,6 @@ void TestKeyboard::sevenDestinationsByKeyboard()
     });
     menuKeys(Qt::Key_H, Qt::Key_A);
     QCOMPARE(aboutFocus, QStringList({"cmdOK", "picIcon", "lblHomePage", "lblCoBrand", "closed"}));
-    // A window manager hands the focus back to the window below; here nothing does.
-    p.app.inputWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p.app.inputWindow()));
 
     // A reading, and the result window's fully-branded caption.
@@ -599,6 +615,15 @@ void TestKeyboard::focusIsVisible()
                                                  .arg(sides[2])
                                                  .arg(sides[3])));
         }
+        // The mark leaves a check box's box whole.
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            const QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+            const QRect drawn(QPointF(check->mapTo(w.get(), indicator.topLeft()) * ratio).toPoint(),
+                              indicator.size() * ratio);
+            QCOMPARE(focused.copy(drawn), unfocused.copy(drawn));
+        }
         // The mark stands out from the control and from the ground around it.
         const QList<double> apart = contrastingSides(focused, unfocused, box, int(std::ceil(4 * ratio)));
         for (const double side : apart) {
@@ -610,6 +635,126 @@ void TestKeyboard::focusIsVisible()
                                                  .arg(apart[3])));
         }
     }
+}
+
+// The control the window's focus frame is drawn around; none while the frame is hidden.
+QString framedControl(QWidget* window)
+{
+    const auto* frame = window->findChild<QFocusFrame*>();
+    return frame && frame->isVisible() && frame->widget() ? frame->widget()->objectName() : QString();
+}
+
+void TestKeyboard::keyboardBackAfterModal_data()
+{
+    QTest::addColumn<QString>("modal");
+    QTest::addColumn<QString>("focusWent");
+    for (const char* modal : {"about", "message"}) {
+        // sway and GNOME hand the keyboard to the window below when it is
+        // clicked; kwin_x11 moves the focus there without Qt hearing of it.
+        QTest::addRow("%s, the window below focused", modal) << modal << "window below";
+        QTest::addRow("%s, the keyboard nowhere", modal) << modal << "nowhere";
+    }
+}
+
+// When a modal window closes, the window below gets the keyboard back on its
+// last control, whatever became of the focus while the modal window was open;
+// and while it waits below, it shows no focus frame, as it takes no keys.
+void TestKeyboard::keyboardBackAfterModal()
+{
+    QFETCH(QString, modal);
+    QFETCH(QString, focusWent);
+
+    Program p({0.5});
+    UrlCatcher browser;
+    QVERIFY(p.app.start());
+    FrmMain* input = p.app.inputWindow();
+    QVERIFY(QTest::qWaitForWindowActive(input));
+    // A control other than the one the window starts on, so that "back" means back.
+    const char* control = modal == u"about" ? "cboYear" : "cmdCalculate";
+    if (modal == u"message") {
+        child<QLineEdit>(input, "txtName")->setText(QStringLiteral("DUN"));
+        child<QComboBox>(input, "cboMonth")->setCurrentIndex(1);
+        child<QComboBox>(input, "cboDate")->setCurrentIndex(29); // 30 February
+    }
+    child(input, control)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(framedControl(input), QLatin1String(control));
+
+    QString framedWhileBlocked = QStringLiteral("not checked");
+    whileModal(this, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (focusWent == u"window below") {
+            QApplication::setActiveWindow(input);
+            framedWhileBlocked = framedControl(input);
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    if (modal == u"about")
+        menuKeys(Qt::Key_H, Qt::Key_A);
+    else
+        press(Qt::Key_Space); // Calculate, refused with a message
+    QVERIFY(!QApplication::activeModalWidget());
+    if (focusWent == u"window below")
+        QCOMPARE(framedWhileBlocked, QString());
+
+    QTRY_VERIFY(input->isActiveWindow());
+    QCOMPARE(focusName(), QLatin1String(control));
+    QCOMPARE(framedControl(input), QLatin1String(control));
+    // The keyboard works: Tab goes on from that control.
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QLatin1String(modal == u"about" ? "cmdCalculate" : "Label14"));
+}
+
+void TestKeyboard::keyboardBackAfterMenuBar_data()
+{
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("input window") << false << "cboDate" << "cboYear";
+    QTest::newRow("result window") << true << "txtDesc" << "picSunSign";
+}
+
+// After a menu or a menu-bar entry is used with the mouse, the keyboard is
+// back on the control that had it: File clicked and closed with Escape leaves
+// the menu bar waiting for keys, and a click on Donate then must end that.
+void TestKeyboard::keyboardBackAfterMenuBar()
+{
+    QFETCH(bool, result);
+    QFETCH(QString, control);
+    QFETCH(QString, next);
+
+    Program p({0.5});
+    UrlCatcher browser;
+    QVERIFY(p.app.start());
+    QMainWindow* window = p.app.inputWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (result) {
+        child<QLineEdit>(window, "txtName")->setText(QStringLiteral("DUN"));
+        menuKeys(Qt::Key_F, Qt::Key_Return);
+        window = p.app.resultWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    child(window, qPrintable(control))->setFocus(Qt::TabFocusReason);
+    QMenuBar* bar = window->menuBar();
+    const auto clickEntry = [bar](QAction* entry) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    };
+
+    clickEntry(child<QMenu>(window, "mnuFile")->menuAction());
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY2(menu, "File did not open");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    clickEntry(window->findChild<QAction*>(QStringLiteral("mnuDonate")));
+    QCOMPARE(browser.addresses(), QStringList(linkAddress(Link::Donate)));
+
+    QCOMPARE(focusName(), control);
+    QCOMPARE(framedControl(window), control);
+    // Tab goes on from that control.
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), next);
 }
 
 QTEST_MAIN(TestKeyboard)

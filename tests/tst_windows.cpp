@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void aboutClosesOnKey();
     void noMaximize_data();
     void noMaximize();
+    void framesAreCentred_data();
+    void framesAreCentred();
     void noDragOutOfTexts_data();
     void noDragOutOfTexts();
 };
@@ -710,6 +713,42 @@ void TestWindows::noMaximize()
         check(w.get());
     }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestWindows::framesAreCentred_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("input window") << "frmMain";
+    QTest::newRow("result window") << "frmDisplay";
+    QTest::newRow("About") << "frmAbout";
+    QTest::newRow("exit screen") << "frmNagScreen2";
+}
+
+// Each window's frame, title bar and all, sits in the middle of the screen,
+// not just its client area (this platform's frame is 2 pixels all round).
+void TestWindows::framesAreCentred()
+{
+    QFETCH(QString, window);
+    ScriptedRandom random;
+    std::unique_ptr<QWidget> w;
+    if (window == u"frmMain")
+        w = std::make_unique<FrmMain>();
+    else if (window == u"frmDisplay")
+        w = std::make_unique<FrmDisplay>();
+    else if (window == u"frmAbout")
+        w = std::make_unique<FrmAbout>();
+    else
+        w = std::make_unique<FrmNagScreen2>(random);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(w->frameGeometry() != w->geometry());
+    const QPoint middle = w->screen()->availableGeometry().center();
+    QTRY_VERIFY2((w->frameGeometry().center() - middle).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("frame centre %1,%2; screen centre %3,%4")
+                                .arg(w->frameGeometry().center().x())
+                                .arg(w->frameGeometry().center().y())
+                                .arg(middle.x())
+                                .arg(middle.y())));
 }
 
 void TestWindows::noDragOutOfTexts_data()

@@ -97,6 +97,37 @@ public:
     }
 };
 
+// Moves the window so that its frame, as far as it is known, sits in the
+// middle of its screen.
+void centreFrame(QWidget* window)
+{
+    if (const QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+// Centres the window's frame once, as soon as the frame is known: when the
+// window is shown (Windows, Qt's own title bar on Wayland), or when an X11
+// window manager has framed it, which moves the client area.
+class FrameCentring : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Move)
+            && window->frameGeometry().size() != window->size()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            centreFrame(window);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void applyProgramAppearance(QApplication& app)
@@ -144,11 +175,11 @@ void fixClientSizeAndCentre(QWidget* window)
         mainWindow->adjustSize();
     }
     keepWindowFixed(window);
-    if (const QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    centreFrame(window);
+    // Until the window is shown, its frame is not known and only the client
+    // area is centred: the title bar would push the frame down by half its
+    // height. Centred again once the desktop has framed it.
+    window->installEventFilter(new FrameCentring(window));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "focusframe.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusFrame>
 #include <QMenuBar>
 #include <QPainter>
@@ -17,7 +18,8 @@ const QColor kPaleYellow(255, 255, 128);
 const QColor kDarkOlive(47, 46, 15);
 
 // The frame lies this far outside the control and one pixel inside its edge,
-// so that it stays visible where a control touches the edge of its window.
+// so that it stays visible where a control touches the edge of its window
+// (check boxes aside: see frameMargin).
 constexpr int kOutside = 2;
 constexpr int kBand = kOutside + 1;
 
@@ -81,6 +83,15 @@ QColor ringOn(const QColor& colour)
     return contrast(kPaleYellow, colour) >= contrast(kDarkOlive, colour) ? kPaleYellow : kDarkOlive;
 }
 
+// How far the frame reaches out from the control its option stands for. A
+// check box's box lies at its very edge, where the frame's inner edge would
+// hide the box's own: around a check box the whole frame lies outside.
+int frameMargin(const QStyleOption* option)
+{
+    const auto* frame = option ? qobject_cast<const QFocusFrame*>(option->styleObject) : nullptr;
+    return frame && qobject_cast<const QCheckBox*>(frame->widget()) ? kBand : kOutside;
+}
+
 class FocusMarkingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -88,7 +99,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return kOutside;
+            return frameMargin(option);
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -187,6 +198,18 @@ QFocusFrame* frameOf(QWidget* window, bool create)
     return frame;
 }
 
+// True while a modal window other than this one, or one this window belongs
+// to, is open: the window takes no keys then.
+bool blockedByModal(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        if (w == modal)
+            return false;
+    }
+    return modal != nullptr;
+}
+
 void markFocus(QWidget* old, QWidget* now)
 {
     // An open drop-down list or menu leaves the mark on the control that opened it.
@@ -198,11 +221,37 @@ void markFocus(QWidget* old, QWidget* now)
     }
     if (!now)
         return;
-    // The menu bar shows its chosen entry itself.
-    QWidget* marked = qobject_cast<QMenuBar*>(now) ? nullptr : now;
+    // The menu bar shows its chosen entry itself; and a window below a modal
+    // one may hold the focus (sway and GNOME give it the focus when clicked)
+    // but takes no keys, so it shows no mark.
+    QWidget* marked = qobject_cast<QMenuBar*>(now) || blockedByModal(now->window()) ? nullptr : now;
     if (QFocusFrame* frame = frameOf(now->window(), marked != nullptr))
         frame->setWidget(marked);
 }
+
+// Takes the mark off a window while a modal window blocks it, and puts it
+// back on the window's focused control once the modal window has gone.
+class BlockedWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow())
+            return false;
+        if (type == QEvent::WindowBlocked) {
+            if (QFocusFrame* frame = frameOf(window, false))
+                frame->setWidget(nullptr);
+        } else if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window) {
+            markFocus(nullptr, focused);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -211,4 +260,5 @@ QStyle* focusMarkingStyle(QStyle* base) { return new FocusMarkingStyle(base); }
 void followKeyboardFocus(QApplication& app)
 {
     QObject::connect(&app, &QApplication::focusChanged, &app, &markFocus);
+    app.installEventFilter(new BlockedWindowWatch(&app));
 }

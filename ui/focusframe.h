@@ -12,5 +12,6 @@ class QStyle;
 QStyle* focusMarkingStyle(QStyle* base);
 
 // Keeps the focus frame around whichever control has the keyboard focus, in
-// each window, from the moment the window is shown.
+// each window, from the moment the window is shown; none in a window that a
+// modal window blocks, as it takes no keys.
 void followKeyboardFocus(QApplication& app);

@@ -1,6 +1,7 @@
 #include "frmDisplay.h"
 
 #include "appearance.h"
+#include "keyboardreturn.h"
 #include "weblinks.h"
 
 #include <QClipboard>
@@ -68,6 +69,7 @@ FrmDisplay::FrmDisplay(QWidget* parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmDisplay::aboutRequested);
 
     linkSharedWebControls(ui, ui.txtKeywords);
+    returnKeyboardAfterMenus(ui.menubar);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this);

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "keyboardreturn.h"
 #include "messages.h"
 #include "weblinks.h"
 
@@ -134,6 +135,7 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui.mnuAbout, &QAction::triggered, this, &FrmMain::aboutRequested);
 
     linkSharedWebControls(ui, ui.cmdCalculate);
+    returnKeyboardAfterMenus(ui.menubar);
 
     condenseCaptionsToFit(this);
     fixClientSizeAndCentre(this);

@@ -71,15 +71,34 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
         if (!plain)
             break;
-        // A held key opens the page once.
-        if (!event->isAutoRepeat())
+        // A held key opens the page once. The caption tells a held key
+        // itself: Qt on Windows reports a press as a repeat when the release
+        // of the key's last press went to a window that closed on that press
+        // (About, closed with Enter), and that press is a new one here.
+        if (m_heldKey != event->key()) {
+            m_heldKey = event->key();
             activate();
+        }
         event->accept();
         return;
     default:
         break;
     }
     QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == m_heldKey && !event->isAutoRepeat())
+        m_heldKey = 0;
+    QLabel::keyReleaseEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event)
+{
+    // The release of a key held while the focus leaves goes elsewhere.
+    m_heldKey = 0;
+    QLabel::focusOutEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)

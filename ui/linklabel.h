@@ -25,6 +25,8 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -32,4 +34,5 @@ private:
     void updateReach();
 
     bool m_pressed = false;
+    int m_heldKey = 0; // the key that opened the page and has not come up since
 };

@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "fixedwindow.h"
+#include "keyboardreturn.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -50,7 +51,7 @@ QMessageBox* newBox(QWidget* parent, const QString& text, QMessageBox::Icon icon
 void showMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
     QPointer<QMessageBox> box = newBox(parent, text, icon, QMessageBox::Ok);
-    box->exec();
+    execModal(box.data());
     delete box.data();
 }
 
@@ -63,7 +64,7 @@ std::optional<bool> askYesNoAnswer(QWidget* parent, const QString& text, QMessag
     QMessageBox* shown = box.data();
     QObject::connect(shown, &QMessageBox::buttonClicked, shown,
                      [&answer, shown](QAbstractButton* button) { answer = shown->standardButton(button) == QMessageBox::Yes; });
-    box->exec();
+    execModal(box.data());
     delete box.data();
     return answer;
 }

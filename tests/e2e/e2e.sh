@@ -196,4 +196,67 @@ if command -v strace >/dev/null; then
   fi
 fi
 
+# 9. Under kwin_x11, which focuses the window below a modal one when it is
+#    clicked: once a message or About closes, the keys reach the input window
+#    again. And after a click on a menu-bar entry (File, Escape, Donate), the
+#    typed name lands in the name field, not in the menu bar.
+if command -v kwin_x11 >/dev/null && command -v dbus-run-session >/dev/null; then
+  QT_QPA_PLATFORM=xcb dbus-run-session -- kwin_x11 --replace > "$work/kwin.log" 2>&1 &
+  session=$!
+  pids+=("$session")
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  if wait_until 30 wm_up; then
+    rm -f "$XDG_RUNTIME_DIR"/*.lock "$opened"
+    start_app
+    kwin_app=$app
+    wait_until 15 has_window "$main_title"
+    input=$(window "$main_title")
+    focus "$input"
+    help_opens() { # Alt+H opens the Help menu of the focused window; Escape twice closes it
+      local opens=1
+      menu "$kwin_app" h Escape || opens=0
+      xdotool key Escape
+      [ "$opens" -eq 1 ]
+    }
+    only_input() { [ "$(visible_of "$kwin_app")" -eq 1 ]; }
+    input_back() { [ "$(window "$main_title")" = "$input" ]; }
+    # clicked_below <modal title>: clicks the input window beside the modal
+    # window, then closes that with Escape
+    clicked_below() {
+      wait_until 10 has_window "$1" && sleep 0.3
+      xdotool mousemove --window "$input" 20 150 click 1; sleep 0.3
+      xdotool key Escape
+      wait_until 10 only_input && sleep 0.3
+    }
+    xdotool mousemove --window "$input" 15 10 click 1; sleep 0.5 # File
+    xdotool key Escape; sleep 0.3
+    xdotool mousemove --window "$input" 100 10 click 1 # Donate
+    wait_until 5 opened_lines 1
+    xdotool type --delay 20 silver
+    menu "$kwin_app" f Return
+    if wait_until 10 another_window "$input" && no_window "$box_title"; then
+      pass "kwin_x11: after File, Escape and Donate clicked, the typed name lands in the name field"
+    else
+      fail "kwin_x11: the name typed after a menu-bar click was lost"
+    fi
+    xdotool key alt+b # back to the input window
+    wait_until 10 input_back && sleep 0.3
+    xdotool type 1 # refused with a message
+    clicked_below "$box_title"
+    if help_opens; then pass "kwin_x11: keys reach the input window after a message, though it was clicked"
+    else fail "kwin_x11: no keys after the message closed"; fi
+    menu "$kwin_app" h a
+    wait_until 10 another_window "$input"
+    clicked_below "$main_title"
+    if help_opens; then pass "kwin_x11: keys reach the input window after About, though it was clicked"
+    else fail "kwin_x11: no keys after About closed"; fi
+    kill -9 "$kwin_app"; wait "$kwin_app" 2>/dev/null
+  else
+    fail "kwin_x11 did not start"
+  fi
+  # kwin's end ends its session bus too.
+  kill "$(pgrep -P "$session" -x kwin_x11)" 2>/dev/null
+  wait_until 10 ended "$session"
+fi
+
 finish

@@ -270,12 +270,34 @@ no_maximize() {
     fail "X11, openbox: the $1 offers Maximize: $hints; $actions"
   fi
 }
+# frame_centred <what>: the focused window's frame, title bar included, comes
+# to lie in the middle of the 1280x800 screen (within a pixel; the sums are
+# twice the centre, so that odd sizes stay whole).
+frame_is_centred() {
+  local x=0 y=0 w=0 h=0 l=0 r=0 t=0 b=0
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x="$4} /Absolute upper-left Y/ {print "y="$4}
+                                   /Width:/ {print "w="$2} /Height:/ {print "h="$2}')"
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  frame="client $x,$y ${w}x$h, frame extents $l $r $t $b"
+  local twice_x=$(( 2 * x - l + w + r )) twice_y=$(( 2 * y - t + h + b ))
+  [ "$t" -gt 0 ] && [ "$twice_x" -ge 1278 ] && [ "$twice_x" -le 1282 ] && [ "$twice_y" -ge 798 ] && [ "$twice_y" -le 802 ]
+}
+frame_centred() {
+  if wait_until 5 frame_is_centred "$(focused_window)"; then
+    pass "X11, openbox: the $1's frame is centred"
+  else
+    frame_is_centred "$(focused_window)"
+    fail "X11, openbox: the $1's frame is not centred: $frame"
+  fi
+}
 xkeys() { xdotool key --delay 60 "$@"; sleep 0.2; }
 if wait_until 20 titled_focus "$main_title"; then
   no_maximize "input window"
+  frame_centred "input window"
   xkeys alt+h a
   if wait_until 10 titled_focus "$main_title" && [ "$(xdotool search --name "^$main_title\$" | wc -l)" -ge 2 ]; then
     no_maximize "About window"
+    frame_centred "About window"
   else
     fail "X11: About did not open"
   fi

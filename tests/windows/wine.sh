@@ -164,6 +164,31 @@ else
   fail "browser launcher got: $(cat "$browser_log" 2>/dev/null)"
 fi
 
+# 6b. About closed with Enter and opened again: the first Enter on its "more
+#     details" caption opens the page. Qt on Windows takes that Enter for a
+#     held key when the release of the Enter that closed About went astray;
+#     the key is held as a hand holds it, for a different time in each round.
+help_site=$(sed -n 's/^ZV_HELP_SITE_BASE:STRING=//p' "$build/CMakeCache.txt")
+: > "$browser_log"
+only_input() { [ "$(windows "$main_title" | wc -l)" -eq 1 ]; }
+pages_opened() { [ "$(grep -c fully-branded "$browser_log")" -ge "$1" ]; }
+about_opens() { menu "$first" h a && wait_until 30 another_window "$input" && sleep 0.5; }
+focus "$input"
+rounds=0
+for hold in 0.02 0.05 0.08 0.12 0.2 0.3; do
+  about_opens && xdotool keydown Return && sleep "$hold" && xdotool keyup Return && wait_until 30 only_input && sleep 0.3 || break
+  about_opens && xdotool key --delay 100 Tab Tab Tab Return || break
+  wait_until 30 pages_opened $((rounds + 1)) || break
+  xdotool key Escape; wait_until 30 only_input && sleep 0.3
+  rounds=$((rounds + 1))
+done
+if [ "$rounds" -eq 6 ] && [ "$(sort -u "$browser_log")" = "$help_site/fully-branded.html" ]; then
+  pass "About closed with Enter, opened again: the first Enter on its caption opens the page (6 rounds)"
+else
+  fail "Enter on About's caption after About was closed with Enter: $rounds of 6 rounds; browser got: $(cat "$browser_log")"
+fi
+[ "$rounds" -eq 6 ] || { xdotool key Escape; wait_until 30 only_input; }
+
 # 7. A reading: the clipboard is emptied, and the result window shows the
 #    sign of the default date (1 January): Capricorn's description, copied
 #    from the result window with the keyboard.

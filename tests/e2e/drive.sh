@@ -26,6 +26,17 @@ menu() {
   xdotool key "$3"
 }
 
+# reading <pid> <input window> <ms a key> <seconds>: types a name into the
+# input window and asks for the reading with File's first entry; succeeds once
+# the result window is up, its id in $result.
+reading() {
+  focus "$2"
+  xdotool type --delay "$3" "silver"
+  menu "$1" f Return
+  wait_until "$4" another_window "$2" || return 1
+  result=$(window "$main_title")
+}
+
 # The second copy's message is up, and no second input window.
 only_message_shown() { has_window "$box_title" && [ "$(windows "$main_title" | wc -l)" -eq 1 ]; }
 answer_message() { focus "$(window "$box_title")"; xdotool key Return; }

@@ -74,11 +74,7 @@ fi
 
 # 4. The clipboard is emptied by a reading, and by the mouse over the description.
 if put_on_selection clipboard "words from another program"; then
-  focus "$input"
-  xdotool type --delay 20 "silver"
-  menu "$first" f Return
-  if wait_until 10 another_window "$input"; then
-    result=$(window "$main_title")
+  if reading "$first" "$input" 20 10; then
     if selection_empty clipboard; then pass "a reading empties the clipboard"; else fail "clipboard after a reading: $(selection clipboard)"; fi
     put_on_selection clipboard "copied again"
     xdotool mousemove --window "$result" 195 250; sleep 0.1; xdotool mousemove --window "$result" 200 252

@@ -19,13 +19,9 @@ if ! wait_until 20 has_window "$main_title"; then
   fail "no input window"; finish; exit
 fi
 input=$(window "$main_title")
-focus "$input"
-xdotool type --delay 20 "silver"
-menu "$app" f Return
-if ! wait_until 15 another_window "$input"; then
+if ! reading "$app" "$input" 20 15; then
   fail "no result window"; finish; exit
 fi
-result=$(window "$main_title")
 
 # Each box: a mouse selection leaves nothing in the primary selection, and
 # neither does the mouse moving over the box after another program filled it.

@@ -153,11 +153,7 @@ print(re.findall(r'"((?:[^"\\]|\\.)*)"\)', entry)[-1], end="")
 PY
 )
 if put_on_selection clipboard "words from another program"; then
-  focus "$input"
-  xdotool type --delay 50 "silver"
-  menu "$first" f Return
-  if wait_until 60 another_window "$input"; then
-    result=$(window "$main_title")
+  if reading "$first" "$input" 50 60; then
     if wait_until 10 selection_empty clipboard; then pass "a reading empties the Windows clipboard"; else fail "clipboard after a reading: $(selection clipboard)"; fi
     focus "$result"
     xdotool key Tab Tab ctrl+a ctrl+c # Back, Exit, the description

@@ -1,7 +1,8 @@
 # Sourced after common.sh by the suites that drive the program's windows on
 # an X display with real X input (xdotool): e2e.sh and selection.sh here, and
-# the Windows build's tests/windows/wine.sh. $menu_patience is how long a menu may take to open, and $selection_patience how long another
-# program's text may take to reach a selection, in seconds.
+# the Windows build's tests/windows/wine.sh. $menu_patience is how long a menu
+# may take to open, and $selection_patience how long another program's text
+# may take to reach a selection, in seconds.
 menu_patience=${menu_patience:-5}
 selection_patience=${selection_patience:-5}
 

@@ -40,6 +40,30 @@ wait_until() {
 }
 alive() { kill -0 "$1" 2>/dev/null; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
+# ended_within <seconds> <pid>: the process ends in time; its status in $status.
+ended_within() {
+  wait_until "$1" ended "$2" || return 1
+  wait "$2"; status=$?
+}
+
+# A second copy ($second), started while the first ($first) runs, shows only
+# its message and, once that is answered, ends with status 0; the first runs on.
+#   second_copy_refused <seconds to show> <seconds to end> <shown> <answer> <ended> <first untouched> <pass text> <no-message text>
+# The suite's checks: <shown> succeeds once the message, and no other window,
+# is up; <answer> answers it; <ended> <seconds> <pid> succeeds once the copy
+# has ended, its status in $status (ended_within, or the suite's own);
+# <first untouched> is what else must hold of the first copy (true for nothing).
+second_copy_refused() {
+  local show=$1 end=$2 shown=$3 answer=$4 ended_in=$5 untouched=$6 ok_text=$7 no_message=$8
+  if ! wait_until "$show" "$shown"; then fail "$no_message"; return; fi
+  "$answer"
+  if ! "$ended_in" "$end" "$second"; then fail "the refused copy did not end"; return; fi
+  if [ "$status" -eq 0 ] && alive "$first" && "$untouched"; then
+    pass "$ok_text"
+  else
+    fail "second copy status $status, first alive: $(alive "$first" && echo yes || echo no)"
+  fi
+}
 
 pids=()
 cleanup() {

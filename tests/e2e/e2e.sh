@@ -28,13 +28,6 @@ export DISPLAY=$live_display
 opened_lines() { [ "$(wc -l < "$opened" 2>/dev/null || echo 0)" -ge "$1" ]; }
 # click <window> <x> <y>: a left click at a point of the window
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
-clipboard_empty() { [ -z "$(clipboard)" ]; }
-clipboard_is() { [ "$(clipboard)" = "$1" ]; }
-put_on_clipboard() {
-  printf '%s' "$1" | timeout 5 xclip -i -selection clipboard -loops 0 &
-  wait_until 5 clipboard_is "$1"
-}
 
 # Dates are written in ISO form; files of earlier versions hold the locale's form.
 stored_date() { date -d "$1" '+%F'; }
@@ -57,21 +50,10 @@ geometry_before=$(xdotool getwindowgeometry "$input")
 # 2. A second copy shows only its message and ends; the first is untouched.
 start_app
 second=$app
-if wait_until 10 has_window "$box_title" && [ "$(windows "$main_title" | wc -l)" -eq 1 ]; then
-  focus "$(window "$box_title")"; xdotool key Return
-  if wait_until 10 ended "$second"; then
-    wait "$second"; status=$?
-    if [ "$status" -eq 0 ] && alive "$first" && [ "$(xdotool getwindowgeometry "$input")" = "$geometry_before" ]; then
-      pass "a second copy is refused with its message and ends; the first runs on"
-    else
-      fail "second copy status $status, first alive: $(alive "$first" && echo yes || echo no)"
-    fi
-  else
-    fail "the refused copy did not end"
-  fi
-else
-  fail "the second copy showed no message, or showed another window"
-fi
+input_unmoved() { [ "$(xdotool getwindowgeometry "$input")" = "$geometry_before" ]; }
+second_copy_refused 10 10 only_message_shown answer_message ended_within input_unmoved \
+  "a second copy is refused with its message and ends; the first runs on" \
+  "the second copy showed no message, or showed another window"
 
 # 3. A menu entry and a caption reach the browser launcher with the exact address.
 focus "$input"
@@ -91,20 +73,15 @@ else
 fi
 
 # 4. The clipboard is emptied by a reading, and by the mouse over the description.
-put_on_clipboard "words from another program"
-if [ "$(clipboard)" = "words from another program" ]; then
-  focus "$input"
-  xdotool type --delay 20 "silver"
-  menu "$first" f Return
-  if wait_until 10 another_window "$input"; then
-    result=$(window "$main_title")
-    if [ -z "$(clipboard)" ]; then pass "a reading empties the clipboard"; else fail "clipboard after a reading: $(clipboard)"; fi
-    put_on_clipboard "copied again"
+if put_on_selection clipboard "words from another program"; then
+  if reading "$first" "$input" 20 10; then
+    if selection_empty clipboard; then pass "a reading empties the clipboard"; else fail "clipboard after a reading: $(selection clipboard)"; fi
+    put_on_selection clipboard "copied again"
     xdotool mousemove --window "$result" 195 250; sleep 0.1; xdotool mousemove --window "$result" 200 252
-    if wait_until 5 clipboard_empty; then
+    if wait_until 5 selection_empty clipboard; then
       pass "moving the mouse over the description empties the clipboard"
     else
-      fail "clipboard after hovering: $(clipboard)"
+      fail "clipboard after hovering: $(selection clipboard)"
     fi
   else
     fail "no result window"

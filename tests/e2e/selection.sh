@@ -10,39 +10,18 @@ source "$(dirname "$0")/common.sh"
 start_xvfb
 export DISPLAY=$live_display QT_QPA_PLATFORM=xcb
 
-windows() { xdotool search --onlyvisible --name '^VX Zavovidovu v1\.0$' 2>/dev/null; }
-window() { windows | tail -n 1; }
-has_window() { [ -n "$(windows)" ]; }
-another_window() { local w; w=$(window); [ -n "$w" ] && [ "$w" != "$1" ]; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-visible_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
-more_visible_than() { [ "$(visible_of "$1")" -gt "$2" ]; }
-
-primary() { timeout 2 xclip -o -selection primary 2>/dev/null; }
-primary_is() { [ "$(primary)" = "$1" ]; }
-primary_empty() { [ -z "$(primary)" ]; }
-put_on_primary() {
-  printf '%s' "$1" | timeout 30 xclip -i -selection primary -loops 0 &
-  pids+=($!)
-  wait_until 5 primary_is "$1"
-}
+source "$(dirname "$0")/drive.sh"
 
 "$exe" > "$work/app.log" 2>&1 &
 app=$!
 pids+=("$app")
-if ! wait_until 20 has_window; then
+if ! wait_until 20 has_window "$main_title"; then
   fail "no input window"; finish; exit
 fi
-input=$(window)
-focus "$input"
-xdotool type --delay 20 "silver"
-before=$(visible_of "$app")
-xdotool key alt+f
-wait_until 5 more_visible_than "$app" "$before" && xdotool key Return
-if ! wait_until 15 another_window "$input"; then
+input=$(window "$main_title")
+if ! reading "$app" "$input" 20 15; then
   fail "no result window"; finish; exit
 fi
-result=$(window)
 
 # Each box: a mouse selection leaves nothing in the primary selection, and
 # neither does the mouse moving over the box after another program filled it.
@@ -51,18 +30,18 @@ while read -r box x0 y0 x1 y1 hx hy; do
   xdotool mousemove --window "$result" "$x0" "$y0" mousedown 1 \
           mousemove --window "$result" $(( (x0 + x1) / 2 )) "$y1" mousemove --window "$result" "$x1" "$y1" mouseup 1
   # The box has made its selection: one more look after the events are through.
-  if wait_until 5 primary_empty && sleep 0.3 && primary_empty; then
+  if wait_until 5 selection_empty primary && sleep 0.3 && selection_empty primary; then
     pass "selecting text in the $box with the mouse leaves the primary selection empty"
   else
-    fail "primary selection after selecting in the $box: $(primary)"
+    fail "primary selection after selecting in the $box: $(selection primary)"
   fi
   xdotool mousemove --window "$result" 520 120 # over the picture
-  if put_on_primary "selected in another program"; then
+  if put_on_selection primary "selected in another program"; then
     xdotool mousemove --window "$result" "$hx" "$hy"; sleep 0.1; xdotool mousemove --window "$result" $((hx + 3)) $((hy + 2))
-    if wait_until 5 primary_empty; then
+    if wait_until 5 selection_empty primary; then
       pass "moving the mouse over the $box empties the primary selection"
     else
-      fail "primary selection after hovering over the $box: $(primary)"
+      fail "primary selection after hovering over the $box: $(selection primary)"
     fi
   else
     fail "xclip could not set the primary selection"

@@ -66,13 +66,13 @@ box_title='VX Zavovidovu'
 # very end of a process (its event thread waits for a read that never comes).
 # The program ends on Wayland before that teardown; should a process still
 # hang there, after it has closed all it had, it is noted and killed.
-# finished <pid> <log>: the process ended (status in $status) or hangs there.
+# finished <seconds> <pid> <log>: the process ended (status in $status) or hangs there.
 finished() {
-  if wait_until 20 ended "$1"; then
-    wait "$1"; status=$?
-  elif grep -q ' -> xdg_wm_base@[0-9]*\.destroy()' "$2"; then
-    echo "note: process $1 hangs in Qt's Wayland teardown; killed"
-    kill -9 "$1"; wait "$1" 2>/dev/null; status=0
+  if ended_within "$1" "$2"; then
+    return 0
+  elif grep -q ' -> xdg_wm_base@[0-9]*\.destroy()' "$3"; then
+    echo "note: process $2 hangs in Qt's Wayland teardown; killed"
+    kill -9 "$2"; wait "$2" 2>/dev/null; status=0
   else
     return 1
   fi
@@ -102,20 +102,13 @@ else
 fi
 start_app
 second=$app
-if wait_until 20 shown_after "$log" 1 "$box_title" && ! grep -qF "set_title(\"$main_title\")" "$log"; then
-  keys "$log" key Return
-  if finished "$second" "$log"; then
-    if [ "$status" -eq 0 ] && alive "$first"; then
-      pass "a second copy is refused with its message and ends; the first runs on"
-    else
-      fail "second copy status $status, first alive: $(alive "$first" && echo yes || echo no)"
-    fi
-  else
-    fail "the refused copy did not end"
-  fi
-else
-  fail "the second copy showed no message, or showed another window"
-fi
+# The message, titled after the program, and never its input window.
+only_message_shown() { shown_after "$log" 1 "$box_title" && ! grep -qF "set_title(\"$main_title\")" "$log"; }
+answer_message() { keys "$log" key Return; }
+second_finished() { finished "$1" "$2" "$log"; }
+second_copy_refused 20 20 only_message_shown answer_message second_finished true \
+  "a second copy is refused with its message and ends; the first runs on" \
+  "the second copy showed no message, or showed another window"
 
 # 2. A reading leaves nothing to paste, although another program had copied text.
 if copy_elsewhere "words from another program"; then
@@ -161,7 +154,7 @@ from=$(lines "$first_log")
 keys "$first_log" key alt+e # the result window's Exit button
 if wait_until 10 shown_after "$first_log" "$from" "$main_title"; then
   keys "$first_log" key Return
-  if finished "$first" "$first_log"; then
+  if finished 20 "$first" "$first_log"; then
     if [ "$status" -eq 0 ]; then pass "the exit screen takes the keyboard; Return ends the program"; else fail "exit status $status"; fi
   else
     fail "Return on the exit screen did not end the program"

@@ -29,18 +29,8 @@ wine_cleanup() {
 trap wine_cleanup EXIT
 start=$SECONDS
 
-menu_patience=10 # Wine is slower to open a menu
+menu_patience=10 selection_patience=10 # Wine is slower with menus and the clipboard
 . "$(dirname "$0")/../e2e/drive.sh"
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
-clipboard_is() { [ "$(clipboard)" = "$1" ]; }
-clipboard_empty() { [ -z "$(clipboard)" ]; }
-# The content stays owned until another owner takes it (or the run ends), so an
-# empty clipboard afterwards is the program's doing.
-put_on_clipboard() {
-  printf '%s' "$1" | timeout 600 xclip -i -selection clipboard -loops 0 &
-  pids+=($!)
-  wait_until 10 clipboard_is "$1"
-}
 reg_query() { timeout 60 wine reg query "$@" 2>/dev/null | tr -d '\r'; }
 
 start_xvfb
@@ -139,21 +129,9 @@ if [ -f "$lock" ]; then pass "the lock is in %LOCALAPPDATA%"; else fail "no lock
 # 5. A second copy shows only its message and ends; the first runs on.
 start_app
 second=$app
-if wait_until 120 has_window "$box_title" && [ "$(windows "$main_title" | wc -l)" -eq 1 ]; then
-  focus "$(window "$box_title")"; xdotool key Return
-  if wait_until 30 ended "$second"; then
-    wait "$second"; status=$?
-    if [ "$status" -eq 0 ] && alive "$first"; then
-      pass "a second copy is refused with its message and ends with 0; the first runs on"
-    else
-      fail "second copy status $status, first alive: $(alive "$first" && echo yes || echo no)"
-    fi
-  else
-    fail "the refused copy did not end"
-  fi
-else
-  fail "the second copy showed no message, or another window"
-fi
+second_copy_refused 120 30 only_message_shown answer_message ended_within true \
+  "a second copy is refused with its message and ends with 0; the first runs on" \
+  "the second copy showed no message, or another window"
 
 # 6. A link reaches Wine's browser launcher with the exact address.
 download=$product_site/download-zo-vuru-zivizudeza.html
@@ -199,19 +177,15 @@ entry = re.search(r'"Capricorn"\),\s*"capricorn\.jpg",(.*?)\}', source, re.S).gr
 print(re.findall(r'"((?:[^"\\]|\\.)*)"\)', entry)[-1], end="")
 PY
 )
-if put_on_clipboard "words from another program"; then
-  focus "$input"
-  xdotool type --delay 50 "silver"
-  menu "$first" f Return
-  if wait_until 60 another_window "$input"; then
-    result=$(window "$main_title")
-    if wait_until 10 clipboard_empty; then pass "a reading empties the Windows clipboard"; else fail "clipboard after a reading: $(clipboard)"; fi
+if put_on_selection clipboard "words from another program"; then
+  if reading "$first" "$input" 50 60; then
+    if wait_until 10 selection_empty clipboard; then pass "a reading empties the Windows clipboard"; else fail "clipboard after a reading: $(selection clipboard)"; fi
     focus "$result"
     xdotool key Tab Tab ctrl+a ctrl+c # Back, Exit, the description
-    if wait_until 10 clipboard_is "$description"; then
+    if wait_until 10 selection_is clipboard "$description"; then
       pass "the result window shows Capricorn's description"
     else
-      fail "description copied from the result window: $(clipboard)"
+      fail "description copied from the result window: $(selection clipboard)"
     fi
   else
     fail "no result window"

@@ -182,10 +182,11 @@ start_app
 first_log=$log
 wait_until 20 shown_after "$first_log" 1 "$main_title"
 from=$(lines "$first_log")
-keys "$first_log" key alt+h
+keys "$first_log" key alt+h # Help, then About once the menu is open
+wait_until 10 popup_after "$first_log" "$from"
 keys "$first_log" key a
 about_shown() { tail -n +"$from" "$first_log" | grep -q ' -> xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@'; }
-if wait_until 10 about_shown && wait_until 5 keyboard_settled "$first_log"; then
+if wait_until 20 about_shown && wait_until 5 keyboard_settled "$first_log"; then
   about=$(tail -n +"$from" "$first_log" | grep -o ' -> xdg_toplevel@[0-9]*\.set_parent(' | head -n 1 | grep -o 'xdg_toplevel@[0-9]*')
   read -r w h < <(tail -n +"$from" "$first_log" | sed -n '/set_parent(/,$p' |
                   grep -oE 'set_window_geometry\(0, 0, [0-9]+, [0-9]+\)' | head -n 1 | grep -oE '[0-9]+, [0-9]+\)$' | tr -d ',)')

@@ -65,6 +65,18 @@ bool clipboardIsEmpty()
     return box.toPlainText().isEmpty();
 }
 
+// A window by its form's name; the exit screen draws from `random`.
+std::unique_ptr<QWidget> makeWindow(const QString& name, RandomSource& random)
+{
+    if (name == u"frmMain")
+        return std::make_unique<FrmMain>();
+    if (name == u"frmDisplay")
+        return std::make_unique<FrmDisplay>();
+    if (name == u"frmAbout")
+        return std::make_unique<FrmAbout>();
+    return std::make_unique<FrmNagScreen2>(random);
+}
+
 } // namespace
 
 class TestWindows : public QObject {
@@ -463,13 +475,8 @@ void TestWindows::windowLinks()
     QFETCH(QString, control);
     QFETCH(QString, address);
 
-    std::unique_ptr<QWidget> w;
-    if (window == u"frmMain")
-        w = std::make_unique<FrmMain>();
-    else if (window == u"frmDisplay")
-        w = std::make_unique<FrmDisplay>();
-    else
-        w = std::make_unique<FrmAbout>();
+    ScriptedRandom random;
+    std::unique_ptr<QWidget> w = makeWindow(window, random);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
@@ -700,15 +707,7 @@ void TestWindows::noMaximize()
         });
         showMessage(&main, QStringLiteral("Please Enter Your Horse's Name !"), QMessageBox::Information);
     } else {
-        std::unique_ptr<QWidget> w;
-        if (window == u"frmMain")
-            w = std::make_unique<FrmMain>();
-        else if (window == u"frmDisplay")
-            w = std::make_unique<FrmDisplay>();
-        else if (window == u"frmAbout")
-            w = std::make_unique<FrmAbout>();
-        else
-            w = std::make_unique<FrmNagScreen2>(random);
+        std::unique_ptr<QWidget> w = makeWindow(window, random);
         w->show();
         check(w.get());
     }
@@ -730,15 +729,7 @@ void TestWindows::framesAreCentred()
 {
     QFETCH(QString, window);
     ScriptedRandom random;
-    std::unique_ptr<QWidget> w;
-    if (window == u"frmMain")
-        w = std::make_unique<FrmMain>();
-    else if (window == u"frmDisplay")
-        w = std::make_unique<FrmDisplay>();
-    else if (window == u"frmAbout")
-        w = std::make_unique<FrmAbout>();
-    else
-        w = std::make_unique<FrmNagScreen2>(random);
+    std::unique_ptr<QWidget> w = makeWindow(window, random);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QVERIFY(w->frameGeometry() != w->geometry());

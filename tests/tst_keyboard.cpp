@@ -1,6 +1,7 @@
 // The program without a mouse: the Tab order of every window, the web
 // captions answering Enter and Space, the seven web destinations reached by
 // keys alone, what a screen reader is told, and a focus mark that can be seen.
+#include "makewindow.h"
 #include "app/application.h"
 #include "platform/singleinstance.h"
 #include "scripted.h"
@@ -27,17 +28,6 @@
 #include <functional>
 
 namespace {
-
-std::unique_ptr<QWidget> makeWindow(const QString& name, RandomSource& random)
-{
-    if (name == u"frmMain")
-        return std::make_unique<FrmMain>();
-    if (name == u"frmDisplay")
-        return std::make_unique<FrmDisplay>();
-    if (name == u"frmAbout")
-        return std::make_unique<FrmAbout>();
-    return std::make_unique<FrmNagScreen2>(random);
-}
 
 QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 

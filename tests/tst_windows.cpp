@@ -1,3 +1,4 @@
+#include "makewindow.h"
 #include "scripted.h"
 #include "testsupport.h"
 #include "ui/frmAbout.h"
@@ -63,18 +64,6 @@ bool clipboardIsEmpty()
     QPlainTextEdit box;
     box.paste();
     return box.toPlainText().isEmpty();
-}
-
-// A window by its form's name; the exit screen draws from `random`.
-std::unique_ptr<QWidget> makeWindow(const QString& name, RandomSource& random)
-{
-    if (name == u"frmMain")
-        return std::make_unique<FrmMain>();
-    if (name == u"frmDisplay")
-        return std::make_unique<FrmDisplay>();
-    if (name == u"frmAbout")
-        return std::make_unique<FrmAbout>();
-    return std::make_unique<FrmNagScreen2>(random);
 }
 
 } // namespace

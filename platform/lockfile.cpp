@@ -10,7 +10,9 @@
 //   2. something other than a lock file in the place of its removal lock,
 //      which makes QLockFile refuse, or wait for ever on a pipe;
 //   3. a stale lock QLockFile cannot remove because it cannot write it (left
-//      by the program run as another user, under sudo say).
+//      by the program run as another user, under sudo say);
+//   4. a lock file of another user's, which holds no copy of this user's;
+//   5. a lock file closed to everyone else, whatever the umask.
 #include "lockfile.h"
 
 #include "native.h"
@@ -65,7 +67,8 @@ void clearOddRemovalLock(const QString& path)
     const QFileInfo found(path);
     if (found.isDir() && !found.isSymLink())
         QDir(path).removeRecursively();
-    else if (found.isSymLink() || (found.exists() && !(found.isFile() && found.isReadable())))
+    else if (found.isSymLink() || (found.exists() && !(found.isFile() && found.isReadable()))
+             || native::ownedByAnotherUser(path))
         QFile::remove(path);
 }
 
@@ -85,6 +88,16 @@ bool removeUnderRemovalLock(const QLockFile& lock, bool (*stillStale)(const QLoc
     return removal.tryLock(0ms) && stillStale(lock) && native::removeStaleLock(lock.fileName());
 }
 
+// 4. The lock folders are the user's own, so a lock file that belongs to
+// another user was put there by someone else (or by the program run as
+// another user): whoever it names, it is no copy of this user's, and it is
+// removed rather than obeyed or left to lock the user out.
+void clearForeignLock(const QString& path)
+{
+    if (native::ownedByAnotherUser(path))
+        QFile::remove(path);
+}
+
 } // namespace
 
 LockAttempt takeLock(QLockFile& lock, std::chrono::milliseconds patience)
@@ -96,8 +109,12 @@ LockAttempt takeLock(QLockFile& lock, std::chrono::milliseconds patience)
         // holder: what stands in its place must be a lock file by then.
         clearOddRemovalLock(lock.fileName() + QStringLiteral(".rmlock"));
         clearOddRemovalLock(lock.fileName() + QStringLiteral(".rmlock.rmlock"));
-        if (lock.tryLock(0ms))
+        clearForeignLock(lock.fileName());
+        if (lock.tryLock(0ms)) {
+            // 5. QLockFile makes the file with the permissions the umask leaves.
+            native::keepToOwner(lock.fileName());
             return LockAttempt::Taken;
+        }
         if (lock.error() != QLockFile::LockFailedError)
             return LockAttempt::Unusable;
         // A holder here that QLockFile left in place is alive, unless

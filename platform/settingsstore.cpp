@@ -56,14 +56,12 @@ bool fileLockIsFree(const QString& settingsPath)
 // file this program wrote, and QSettings would read it whole (gigabytes of
 // memory, seconds or minutes, or no start at all where memory is short), so
 // it is never read: it is moved aside, unread, and the store begins anew.
-// False where it cannot be moved: then the store stays closed.
+// False where it cannot be moved: then the store leaves it alone.
 constexpr qint64 kLargestSettingsFile = 64 * 1024;
 
-bool setAsideIfHuge(const QString& path)
+bool setAside(const QString& path)
 {
     const qint64 size = QFileInfo(path).size();
-    if (size <= kLargestSettingsFile)
-        return true;
     const QString aside = path + QStringLiteral(".too-large");
     QFile::remove(aside);
     const bool moved = QFile::rename(path, aside);
@@ -77,6 +75,33 @@ bool setAsideIfHuge(const QString& path)
                      qPrintable(path), static_cast<long long>(size));
     }
     return moved;
+}
+
+// Whether the store may read and write its file now: its folder is the
+// user's own, and the file is not there yet or is a regular file of the
+// user's own within the limit (a larger one is set aside first). Anything
+// else in its place is not the program's and is never opened, read or
+// written: a pipe (opening it waits for ever), a device, a folder, another
+// user's file, or a link (Qt saves through a link into its target, which
+// could be any file of the user's, or a device). Asked when the store opens
+// and again before every write, since the file may be swapped in between,
+// while the update question is open say.
+bool isTheStoresFile(const QString& path)
+{
+    if (!native::makeOwnFolder(QFileInfo(path).absolutePath()))
+        return false;
+    switch (native::fileKind(path, kLargestSettingsFile)) {
+    case native::FileKind::None:
+        return true;
+    case native::FileKind::Own:
+        native::keepToOwner(path); // made open to others by an earlier run under a loose umask
+        return true;
+    case native::FileKind::Oversized:
+        return setAside(path);
+    case native::FileKind::Foreign:
+        return false;
+    }
+    return false;
 }
 
 // QSettings reads a UTF-8 byte order mark as part of the first line, and
@@ -97,12 +122,7 @@ void dropByteOrderMark(const QString& path)
 
 std::unique_ptr<QSettings> openSettingsFile(const QString& path)
 {
-    // Opening a pipe would wait for a writer that never comes, and a device
-    // or folder holds no settings.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        return nullptr;
-    if (existing.exists() && !setAsideIfHuge(path))
+    if (!isTheStoresFile(path))
         return nullptr;
     dropByteOrderMark(path);
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -136,14 +156,19 @@ QString SettingsStore::ReadSetting(const QString& key) const
 
 bool SettingsStore::WriteSetting(const QString& key, const QString& value)
 {
-    if (!m_settings || !m_settings->isWritable())
+    if (!m_settings)
         return false;
-    if (m_settings->format() == QSettings::IniFormat && !fileLockIsFree(m_path))
+    const bool isFile = m_settings->format() == QSettings::IniFormat;
+    if (isFile && !isTheStoresFile(m_path))
+        return false;
+    if (!m_settings->isWritable() || (isFile && !fileLockIsFree(m_path)))
         return false;
     const QString entry = kSection + QLatin1Char('/') + EncodeSetting(key);
     const QString stored = EncodeSetting(value);
     m_settings->setValue(entry, stored);
     m_settings->sync(); // QSettings writes a file through a temporary file, never half a file
+    if (isFile)
+        native::keepToOwner(m_path); // a new file has the permissions the umask leaves
     // The registry reports no failed write to QSettings; reading back does.
     return m_settings->status() == QSettings::NoError && m_settings->value(entry) == QVariant(stored);
 }

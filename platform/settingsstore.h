@@ -19,7 +19,10 @@ QString DecodeSetting(const QString& text);
 // dropped. Nothing here waits either: a pipe or device in the file's place
 // is never opened, a file far larger than any settings is set aside unread
 // (said on stderr), and a write whose file lock is held or cannot be made is
-// not tried.
+// not tried. The file is checked when the store opens and again before each
+// write: only a regular file of the user's own is read or written, never a
+// link's target. On Linux its folder is open to the user alone (0700) and
+// the file too (0600), whatever the umask.
 class SettingsStore {
 public:
     SettingsStore();                                 // the user's file for this program

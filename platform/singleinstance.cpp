@@ -1,8 +1,8 @@
 #include "singleinstance.h"
 
 #include "lockfile.h"
+#include "native.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -52,7 +52,7 @@ SingleInstance::Claim SingleInstance::claimEveryUsable()
         const QFileInfo existing(path);
         if ((existing.exists() || existing.isSymLink()) && !existing.isFile())
             continue;
-        if (!QDir().mkpath(existing.absolutePath()))
+        if (!native::makeOwnFolder(existing.absolutePath()))
             continue;
         auto lock = std::make_unique<QLockFile>(path);
         switch (takeLock(*lock, kClaimPatience)) {

@@ -17,7 +17,9 @@
 // once exactly one holds them. A lock whose holder is gone (killed, crashed,
 // or a file that names no live holder on this machine: empty, garbage,
 // another host's) is stale and taken over; a live holder, even a stopped
-// one, refuses every later copy.
+// one, refuses every later copy. A lock file of another user's is no copy
+// of this user's: it is removed. The folders the program makes for its
+// locks, and the lock files, are open to the user alone on Linux.
 class SingleInstance {
 public:
     enum class Claim {

@@ -12,8 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +32,54 @@ QString codes(std::initializer_list<int> list)
 }
 
 const QDate kToday(2026, 12, 12);
+
+constexpr uid_t kNobody = 65534;
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+// What stands at `path`, and what a link there leads to: which file it is,
+// of which kind and size, and whose. A file rewritten in place of another
+// is another file (a save replaces it with a new one).
+QString fileIdentity(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    struct stat followed {};
+    if (::lstat(name.constData(), &named) != 0)
+        return QStringLiteral("nothing");
+    QString identity = QStringLiteral("%1 %2 %3").arg(named.st_ino).arg(named.st_mode).arg(named.st_uid);
+    if (::stat(name.constData(), &followed) == 0)
+        identity += QStringLiteral(" -> %1 %2 %3").arg(followed.st_ino).arg(followed.st_mode).arg(followed.st_size);
+    return identity;
+}
+
+// Opens a pipe's writing end again and again from a thread of its own once
+// `after` has passed, so that a reader stuck in opening the pipe goes on
+// (and the test fails rather than hangs).
+class PipeReleaser {
+public:
+    PipeReleaser(const QString& pipe, std::chrono::milliseconds after)
+        : m_thread([this, name = QFile::encodeName(pipe), after] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!m_done) {
+                if (std::chrono::steady_clock::now() - start >= after) {
+                    if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+                        ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~PipeReleaser()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -51,6 +104,10 @@ private Q_SLOTS:
     void unansweredQuestion();
     void defaultFileFolder_data();
     void defaultFileFolder();
+    void swappedWhileAsked_data();
+    void swappedWhileAsked();
+    void ownFilesWhateverTheUmask_data();
+    void ownFilesWhateverTheUmask();
 
 private:
     QTemporaryDir m_dir;
@@ -459,6 +516,138 @@ void TestSettings::defaultFileFolder()
 
     const QString home = homeSet ? dir.path() : QFile::decodeName(::getpwuid(::geteuid())->pw_dir);
     QCOMPARE(path, home + QStringLiteral("/.config/tst_settings/tst_settings.ini"));
+}
+
+// The settings file replaced while the update question is open: answered,
+// the store writes only a regular file of the user's own. It never opens a
+// pipe (which would wait for ever), never writes through a link into its
+// target or into a device, and never reads a file far too large.
+void TestSettings::swappedWhileAsked_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("needsRoot");
+
+    QTest::newRow("a pipe") << "fifo" << false;
+    QTest::newRow("a link to a file of the user's") << "link" << false;
+    QTest::newRow("a link to a pipe") << "link to fifo" << false;
+    QTest::newRow("a device") << "device" << true;
+    QTest::newRow("a link to a device") << "link to device" << true;
+    QTest::newRow("another user's file") << "foreign" << true;
+    QTest::newRow("a file of 8 MiB") << "huge" << false;
+}
+
+void TestSettings::swappedWhileAsked()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, needsRoot);
+    if (needsRoot && !runningAsRoot())
+        QSKIP("making a device or another user's file needs root");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    const QString other = dir.filePath(QStringLiteral("bashrc")); // what a link leads to
+    const QByteArray otherName = QFile::encodeName(other);
+    const QByteArray pathName = QFile::encodeName(path);
+    const QString before = kToday.addDays(-20).toString(Qt::ISODate);
+    SettingsStore(path).WriteSetting(QStringLiteral("Duration"), before);
+    const auto swap = [&] {
+        QVERIFY(QFile::remove(path));
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(pathName.constData(), 0600), 0);
+        } else if (kind == u"link" || kind == u"foreign") {
+            QFile file(kind == u"link" ? other : path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("export PATH=$HOME/bin:$PATH\n");
+            file.close();
+            if (kind == u"foreign")
+                QCOMPARE(::chown(pathName.constData(), kNobody, kNobody), 0);
+        } else if (kind == u"link to fifo") {
+            QCOMPARE(::mkfifo(otherName.constData(), 0600), 0);
+        } else if (kind == u"device" || kind == u"link to device") {
+            // The null device's numbers: harmless even where it is opened.
+            const QByteArray node = kind == u"device" ? pathName : otherName;
+            QCOMPARE(::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\n");
+            QVERIFY(file.resize(qint64(8) << 20)); // sparse
+        }
+        if (kind.startsWith(u"link"))
+            QCOMPARE(::symlink(otherName.constData(), pathName.constData()), 0);
+    };
+
+    std::optional<PipeReleaser> releaser;
+    if (kind.endsWith(u"fifo"))
+        releaser.emplace(kind == u"fifo" ? path : other, std::chrono::milliseconds(4000));
+    QString swapped;
+    QString otherSwapped;
+    QElapsedTimer timer;
+    {
+        SettingsStore store(path);
+        UpdateReminder(store, kToday, QLocale(QStringLiteral("en_US")), [&] {
+            swap();
+            swapped = fileIdentity(path);
+            otherSwapped = fileIdentity(other);
+            timer.start();
+            return false;
+        });
+    }
+    QVERIFY2(timer.isValid() && timer.elapsed() < 3000, "the answer is taken at once");
+    releaser.reset();
+    if (kind == u"huge") {
+        // Set aside unread, and the store begins anew with the answer.
+        QCOMPARE(QFileInfo(path + QStringLiteral(".too-large")).size(), qint64(8) << 20);
+        QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")), kToday.toString(Qt::ISODate));
+    } else {
+        // Left as it was, and so is whatever a link leads to.
+        QCOMPARE(fileIdentity(path), swapped);
+        QCOMPARE(fileIdentity(other), otherSwapped);
+        if (kind == u"link") {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("export PATH=$HOME/bin:$PATH\n"));
+        }
+    }
+}
+
+// The store's folder and file are the user's alone (0700 and 0600) whatever
+// the umask, also where an earlier run under a loose umask left them open;
+// the folders above the program's own are never changed.
+void TestSettings::ownFilesWhateverTheUmask_data()
+{
+    QTest::addColumn<bool>("leftOpen"); // by an earlier run
+    QTest::newRow("made under umask 000") << false;
+    QTest::newRow("left open by an earlier run") << true;
+}
+
+void TestSettings::ownFilesWhateverTheUmask()
+{
+    QFETCH(bool, leftOpen);
+
+    QTemporaryDir dir;
+    const QString above = dir.filePath(QStringLiteral("config"));
+    const QString folder = above + QStringLiteral("/program");
+    const QString path = folder + QStringLiteral("/settings.ini");
+    const auto modeOf = [](const QString& name) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(name).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    const mode_t savedUmask = ::umask(0);
+    if (leftOpen) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(above).constData(), 0755), 0);
+        SettingsStore(path).WriteSetting(QStringLiteral("Duration"), QStringLiteral("2026-12-01"));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    }
+    const bool written = SettingsStore(path).WriteSetting(QStringLiteral("Duration"), kToday.toString(Qt::ISODate));
+    ::umask(savedUmask);
+    QVERIFY(written);
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(modeOf(above), leftOpen ? 0755 : 0700); // made by the store: 0700; the user's own: as it was
+    QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")), kToday.toString(Qt::ISODate));
 }
 
 QTEST_MAIN(TestSettings)

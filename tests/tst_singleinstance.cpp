@@ -106,6 +106,9 @@ private Q_SLOTS:
     void everyFolderIsChecked();
     void relativeBaseFolders_data();
     void relativeBaseFolders();
+    void ownLockWhateverTheUmask_data();
+    void ownLockWhateverTheUmask();
+    void anotherUsersPlantedLock();
 };
 
 void TestSingleInstance::oneCopyPerLock()
@@ -485,6 +488,68 @@ void TestSingleInstance::relativeBaseFolders()
     }
     QCOMPARE(paths, QStringList({home + QStringLiteral("/.cache/tst_singleinstance/tst_singleinstance.lock"),
                                  home + QStringLiteral("/.config/tst_singleinstance/tst_singleinstance.lock")}));
+}
+
+// The folders made for the lock and the lock file are the user's alone
+// (0700 and 0600) whatever the umask, also where an earlier run under a
+// loose umask left the program's folder open; a folder the user made above
+// it is never changed.
+void TestSingleInstance::ownLockWhateverTheUmask_data()
+{
+    QTest::addColumn<bool>("leftOpen"); // by an earlier run
+    QTest::newRow("made under umask 000") << false;
+    QTest::newRow("left open by an earlier run") << true;
+}
+
+void TestSingleInstance::ownLockWhateverTheUmask()
+{
+    QFETCH(bool, leftOpen);
+
+    QTemporaryDir dir;
+    const QString above = dir.filePath(QStringLiteral("cache"));
+    const QString folder = above + QStringLiteral("/app");
+    const QString lock = folder + QStringLiteral("/copy.lock");
+    const auto modeOf = [](const QString& name) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(name).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    const mode_t savedUmask = ::umask(0);
+    if (leftOpen) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(above).constData(), 0755), 0);
+    }
+    SingleInstance instance(lock);
+    const SingleInstance::Claim claim = instance.claim();
+    ::umask(savedUmask);
+    QCOMPARE(claim, SingleInstance::Claim::Ours);
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(modeOf(lock), 0600);
+    QCOMPARE(modeOf(above), leftOpen ? 0755 : 0700);
+}
+
+// A lock file another user put in the user's folder (where a loose umask
+// once let them), naming a live process of theirs of the program's name: no
+// copy of this user's, so it neither refuses the start nor is left in place.
+void TestSingleInstance::anotherUsersPlantedLock()
+{
+    if (!runningAsRoot())
+        QSKIP("making a file and a process of another user's needs root");
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0); // nobody may pass through
+    const QString theirs = dir.filePath(QStringLiteral("theirs"));
+    QVERIFY(makeOwnFolder(theirs));
+    QProcess planter; // nobody's live process of the holder's name
+    QCOMPARE(claimInHelper(planter, {theirs + QStringLiteral("/their.lock")}), QStringLiteral("ours"));
+
+    const QString lock = dir.filePath(QStringLiteral("copy.lock"));
+    writeFile(lock, QByteArray::number(planter.processId()) + "\nlockholder\n" + QSysInfo::machineHostName().toUtf8() + "\n", 60);
+    QCOMPARE(::chown(QFile::encodeName(lock).constData(), kNobody, kNobody), 0);
+    SingleInstance instance(lock);
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Ours);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(lock).constData(), &info), 0);
+    QCOMPARE(info.st_uid, ::geteuid()); // the user's own lock now
+    stopHelper(planter);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -1,8 +1,8 @@
+#include "platform/native.h"
 #include "platform/processsetup.h"
 
 #include "userfolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,8 +31,6 @@ void repairTemporaryFolder()
     if (cache.isEmpty())
         return;
     const QString own = cache + QStringLiteral("/ZOVuruZivizudeza/tmp");
-    if (QDir().mkpath(own)) {
-        QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (native::makeOwnFolder(own))
         qputenv("TMPDIR", QFile::encodeName(own));
-    }
 }

@@ -239,6 +239,87 @@ else
   echo "note: mount namespaces are not available here; the read-only and full disk cases did not run"
 fi
 
+# --- The settings file swapped while the update question is open -----------
+# Swapped once the store has read it: answering No must never wait, write
+# into a pipe, a device or a link's target, or read a file far too large,
+# and SIGTERM must still end the program cleanly. Under root, a link to a
+# device node (a copy of /dev/zero's) as well.
+bashrc_text='export PATH=$HOME/bin:$PATH'
+peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
+swap_kinds="fifo link huge"
+[ "$(id -u)" -eq 0 ] && swap_kinds+=" device"
+for kind in $swap_kinds; do
+  case $kind in fifo) what="a pipe" ;; link) what="a link to ~/.bashrc" ;; huge) what="a 300 MB file" ;; device) what="a link to a device" ;; esac
+  fresh_home; write_date '40 days ago'; printf '%s\n' "$bashrc_text" > "$HOME/.bashrc"
+  start
+  if ! wait_until 15 has "$pid" "$box_title"; then fail "settings swapped for $what: no question"; stop "$pid"; continue; fi
+  rm -f "$settings"
+  case $kind in
+    fifo)   mkfifo "$settings" ;;
+    link)   ln -s "$HOME/.bashrc" "$settings" ;;
+    huge)   printf '[Settings]\n' > "$settings"; truncate -s 300M "$settings" ;;
+    device) mknod "$case_dir/zero" c 1 5; ln -s "$case_dir/zero" "$settings" ;;
+  esac
+  answer "$pid" n
+  answered=0; wait_until 10 has "$pid" "$main_title" && answered=1
+  peak=$(peak_kib "$pid")
+  kill -TERM "$pid"
+  ended=0; wait_until 10 ended "$pid" && status_of "$pid" && [ ! -e "$lock" ] && ended=1
+  case $kind in
+    fifo)   left_alone() { [ -p "$settings" ]; } ;;
+    link)   left_alone() { [ -L "$settings" ] && [ "$(cat "$HOME/.bashrc")" = "$bashrc_text" ]; } ;;
+    huge)   left_alone() { [ "$(stat -c %s "$settings.too-large" 2>/dev/null)" = 314572800 ] && stored_is today \
+                             && [ "${peak:-0}" -lt 262144 ]; } ;;
+    device) left_alone() { [ -L "$settings" ] && [ -c "$case_dir/zero" ]; } ;;
+  esac
+  if [ "$answered" -eq 1 ] && [ "$ended" -eq 1 ] && left_alone; then
+    pass "settings swapped for $what while the question is open: answered, left alone, ended by SIGTERM"
+  else
+    fail "settings swapped for $what: answered $answered, ended $ended, peak ${peak:-?} KiB, $(ls -l "$settings"* 2>&1 | tr '\n' ' ')"
+  fi
+  stop "$pid"
+done
+
+# --- Under umask 000, beside another user ----------------------------------
+# What the program makes is the user's alone whatever the umask: its
+# folders 0700, its settings and lock files 0600.
+mode_of() { stat -c %a "$1" 2>/dev/null; }
+fresh_home; rmdir "$XDG_CONFIG_HOME/$prog"
+start bash -c 'umask 000; exec "$0"'
+private_files() {
+  [ "$(mode_of "$XDG_CONFIG_HOME/$prog")" = 700 ] && [ "$(mode_of "$XDG_CACHE_HOME/$prog")" = 700 ] \
+    && [ "$(mode_of "$settings")" = 600 ] && [ "$(mode_of "$lock")" = 600 ] \
+    && [ "$(mode_of "$XDG_CACHE_HOME/$prog/$prog.lock")" = 600 ] && [ "$(mode_of "$XDG_CONFIG_HOME/$prog/$prog.lock")" = 600 ]
+}
+expect "started under umask 000: folders 0700, files 0600" starts private_files
+
+# Folders an earlier run left open to everyone, and another user (nobody)
+# who used that: a lock naming a live process of theirs of the program's
+# name, and the settings file as a link to the user's ~/.bashrc. The next
+# start neither refuses nor writes through the link, and closes the folders.
+if [ "$(id -u)" -eq 0 ]; then
+  fresh_home; mkdir -p "$XDG_CACHE_HOME/$prog"; chmod 777 "$XDG_CONFIG_HOME/$prog" "$XDG_CACHE_HOME/$prog"
+  chmod 711 "$work"
+  printf '%s\n' "$bashrc_text" > "$HOME/.bashrc"
+  as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+  mkdir -p "$case_dir/theirs"; cp /bin/sleep "$case_dir/theirs/$prog"; chmod 755 "$case_dir/theirs"
+  setpriv --reuid=65534 --regid=65534 --clear-groups "$case_dir/theirs/$prog" 300 > /dev/null 2>&1 &
+  planter=$!; pids+=("$planter")
+  planter_runs() { [ "$(readlink "/proc/$planter/exe")" = "$case_dir/theirs/$prog" ]; }
+  wait_until 5 planter_runs || fail "another user's process of the program's name did not start"
+  as_nobody sh -c 'printf "%s\n%s\n%s\n" "$1" "$2" "$3" > "$4"' sh "$planter" "$prog" "$(uname -n)" "$XDG_CACHE_HOME/$prog/$prog.lock"
+  as_nobody ln -s "$HOME/.bashrc" "$settings"
+  start
+  neither_locked_out_nor_redirected() {
+    [ "$(cat "$HOME/.bashrc")" = "$bashrc_text" ] && [ "$(head -n 1 "$XDG_CACHE_HOME/$prog/$prog.lock")" = "$pid" ] \
+      && [ "$(mode_of "$XDG_CONFIG_HOME/$prog")" = 700 ] && [ "$(mode_of "$XDG_CACHE_HOME/$prog")" = 700 ]
+  }
+  expect "another user's planted lock and link, in folders left open" starts neither_locked_out_nor_redirected
+  kill "$planter" 2>/dev/null; wait "$planter" 2>/dev/null
+else
+  echo "note: another user's planted lock and link need root to plant; that case did not run"
+fi
+
 # --- Ending from outside -----------------------------------------------------
 
 ends_cleanly() { # ends_cleanly <pid>: status 0, lock released, the next copy starts at once

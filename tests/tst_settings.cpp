@@ -108,6 +108,8 @@ private Q_SLOTS:
     void swappedWhileAsked();
     void ownFilesWhateverTheUmask_data();
     void ownFilesWhateverTheUmask();
+    void foreignFolder_data();
+    void foreignFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -648,6 +650,39 @@ void TestSettings::ownFilesWhateverTheUmask()
     QCOMPARE(modeOf(path), 0600);
     QCOMPARE(modeOf(above), leftOpen ? 0755 : 0700); // made by the store: 0700; the user's own: as it was
     QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")), kToday.toString(Qt::ISODate));
+}
+
+// The store's folder must be a folder of the user's own: a link in its
+// place (which another user could have put there while the folder above was
+// open to them) or another user's folder is not used at all.
+void TestSettings::foreignFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("needsRoot");
+    QTest::newRow("a link to another folder") << "link" << false;
+    QTest::newRow("another user's folder") << "foreign" << true;
+}
+
+void TestSettings::foreignFolder()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, needsRoot);
+    if (needsRoot && !runningAsRoot())
+        QSKIP("making another user's folder needs root");
+
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QString folder = elsewhere;
+    if (kind == u"link") {
+        folder = dir.filePath(QStringLiteral("program"));
+        QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(folder).constData()), 0);
+    } else {
+        QCOMPARE(::chown(QFile::encodeName(elsewhere).constData(), kNobody, kNobody), 0);
+    }
+    const QString path = folder + QStringLiteral("/settings.ini");
+    QVERIFY(!SettingsStore(path).WriteSetting(QStringLiteral("Duration"), kToday.toString(Qt::ISODate)));
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(TestSettings)

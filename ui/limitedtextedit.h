@@ -2,19 +2,18 @@
 
 #include <QPlainTextEdit>
 
-// A plain text box that holds at most maxLength() characters, as a QLineEdit
-// with a maximum length does: a paste or a drop is cut to the room left
-// before the box lays it out, and a key or an input method that would type
-// past the end types nothing more. A long text without spaces costs the box
-// time that grows with the square of its length at every change, so that a
-// paste of a few megabytes would keep the program busy for minutes.
+// A plain text box that holds at most setMaxLength() characters, as a
+// QLineEdit with a maximum length does: a paste or a drop is cut to the room
+// left before the box lays it out, and a key or an input method that would
+// type past the end types nothing more. A long text without spaces costs the
+// box time that grows with the square of its length at every change, so that
+// a paste of a few megabytes would keep the program busy for minutes.
 class LimitedTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
-    int maxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
 
 protected:

@@ -306,29 +306,34 @@ void TestWindows::composedNameText()
 // Text that reaches the name without a key press, whichever way, keeps only
 // what the key filter lets through, letters as capitals: an assistive program
 // on the accessibility bus can no more put a digit or a sign there than the
-// keyboard can.
+// keyboard can. The cursor stays after what was let in, and typing goes on
+// there.
 void TestWindows::nameTextFromAnyWay_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("afterTyping");
 
-    // "AB" typed before; the filter keeps x, i, d and the space of the text.
-    QTest::newRow("the field's own paste()") << "paste" << "ABXID ";
-    QTest::newRow("accessible text replaced (setTextContents)") << "replace" << "XID ";
-    QTest::newRow("accessible text inserted (insertText)") << "insert" << "AXID B";
-    QTest::newRow("accessible value set") << "value" << "XID ";
-    QTest::newRow("set by the program") << "setText" << "XID ";
+    // "AB" typed before, the cursor between A and B; the filter keeps x, i, d
+    // and the space of the text. Setting a line's text puts the cursor at its end.
+    QTest::newRow("the field's own paste()") << "paste" << "AXID B" << "AXID QB";
+    QTest::newRow("accessible text replaced (setTextContents)") << "replace" << "XID " << "XID Q";
+    QTest::newRow("accessible text inserted (insertText)") << "insert" << "AXID B" << "AXID BQ";
+    QTest::newRow("accessible value set") << "value" << "XID " << "XID Q";
+    QTest::newRow("set by the program") << "setText" << "XID " << "XID Q";
 }
 
 void TestWindows::nameTextFromAnyWay()
 {
     QFETCH(QString, way);
     QFETCH(QString, after);
+    QFETCH(QString, afterTyping);
 
     FrmMain window;
     showActive(&window);
     auto* name = child<QLineEdit>(&window, "txtName");
     QTest::keyClicks(name, "ab");
+    name->setCursorPosition(1);
     const QString hostile = QString::fromUtf8("<x>1;$(id) \u00E9\U0001F434\u202E");
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(name);
     QVERIFY(access && access->editableTextInterface());
@@ -348,10 +353,8 @@ void TestWindows::nameTextFromAnyWay()
     }
     QCOMPARE(name->text(), after);
     QVERIFY(answerer.seen.isEmpty());
-    // Typing goes on where the cursor is.
-    name->setCursorPosition(1);
     QTest::keyClicks(name, "q");
-    QCOMPARE(name->text(), after.left(1) + u'Q' + after.mid(1));
+    QCOMPARE(name->text(), afterTyping);
 }
 
 // Text that arrives whole, whichever way, is refused as Ctrl+V is: the name

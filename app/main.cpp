@@ -30,6 +30,7 @@ int runProgram()
     });
     QObject::connect(&app, &Application::ended, qApp, [] { QCoreApplication::exit(0); });
     LostWindows lostWindows;
+    BrowserLauncher browserLauncher;
     QObject::connect(&endSignals, &EndSignals::endRequested, &app, &Application::CloseAllWindows);
     QObject::connect(&lostWindows, &LostWindows::windowDestroyedOutside, &app, &Application::CloseAllWindows);
     if (!app.start()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 
 #include <memory>
 
@@ -74,4 +75,26 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<QAbstractNativeEventFilter> m_filter;
+};
+
+// Qt 6.4 on Linux starts the xdg-open it finds on PATH through a command line
+// that it splits at spaces, so that an xdg-open in a folder whose name holds
+// a space ("~/my bin") runs another program ("~/my") with the rest as its
+// arguments. While this object lives, the http and https addresses the
+// program opens through QDesktopServices go to the xdg-open found on PATH at
+// start, the address as its one argument. In a Flatpak or Snap sandbox, or
+// with no xdg-open on PATH, Qt's own way stays (the desktop portal, other
+// browsers); so it does on Windows. Made once the QApplication exists.
+class BrowserLauncher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit BrowserLauncher(QObject* parent = nullptr);
+    ~BrowserLauncher() override;
+
+private Q_SLOTS:
+    void open(const QUrl& url);
+
+private:
+    QString m_xdgOpen;
 };

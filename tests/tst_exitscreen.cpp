@@ -24,7 +24,8 @@ private Q_SLOTS:
     void placeholders_data();
     void placeholders();
     void tabOrder();
-    void longTextIsKeptWhole();
+    void longTextIsCutBetweenCharacters_data();
+    void longTextIsCutBetweenCharacters();
     void emailSpaceFilter_data();
     void emailSpaceFilter();
     void checkBoxActsAsLink();
@@ -161,18 +162,35 @@ void TestExitScreen::tabOrder()
                                 "txtMessage", "lblGoToHome", "cmdClose"}));
 }
 
-// No field cuts a long paste, nor splits a character of two UTF-16 units.
-void TestExitScreen::longTextIsKeptWhole()
+// Each line holds 255 characters: a longer paste is cut there, between
+// characters, never inside one made of two UTF-16 units; a shorter one is
+// kept whole.
+void TestExitScreen::longTextIsCutBetweenCharacters_data()
 {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    const QString horse = QString::fromUtf8("\U0001F40E");
+    QTest::newRow("a horse astride the end") << QString(254, u'x') + horse + QString(5000, u'y') << QString(254, u'x');
+    QTest::newRow("a horse just inside") << QString(253, u'x') + horse + QStringLiteral("yy")
+                                         << QString(253, u'x') + horse;
+    QTest::newRow("shorter, with a horse") << QStringLiteral("x") + horse + QString(200, u'y')
+                                           << QStringLiteral("x") + horse + QString(200, u'y');
+}
+
+void TestExitScreen::longTextIsCutBetweenCharacters()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+
     ScriptedRandom random({0.0});
     FrmNagScreen2 screen(random);
-    const QString text = QString(32766, u'x') + QString::fromUtf8("\U0001F40E") + QString(5000, u'y');
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(pasted);
     for (const char* name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
         auto* field = child<QLineEdit>(&screen, name);
         field->clear();
         field->paste();
-        QVERIFY2(field->text() == text, name);
+        QVERIFY2(field->text() == kept, name);
     }
 }
 

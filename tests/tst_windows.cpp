@@ -9,7 +9,9 @@
 #include "web/links.h"
 
 #include <QClipboard>
+#include <QAccessible>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,8 +81,8 @@ private Q_SLOTS:
     void nameKeysThatTypeNothing();
     void composedNameText_data();
     void composedNameText();
-    void longPasteIsKeptWhole();
-    void pastedNameIsNotFiltered();
+    void nameTextFromAnyWay_data();
+    void nameTextFromAnyWay();
     void everyPasteIsRefused_data();
     void everyPasteIsRefused();
     void validation_data();
@@ -100,6 +102,9 @@ private Q_SLOTS:
     void framesAreCentred();
     void noDragOutOfTexts_data();
     void noDragOutOfTexts();
+    void hugePasteIsCutAtOnce_data();
+    void hugePasteIsCutAtOnce();
+    void fullMessageTakesNoMore();
 };
 
 void TestWindows::inputWindowLayout()
@@ -298,29 +303,58 @@ void TestWindows::composedNameText()
         QCOMPARE(answerer.seen.first().text, QStringLiteral("Please Enter only Letters"));
 }
 
-// A paste is kept whole, however long: no cut at 32,767 characters, which
-// would also split a character made of two UTF-16 units.
-void TestWindows::longPasteIsKeptWhole()
+// Text that reaches the name without a key press, whichever way, keeps only
+// what the key filter lets through, letters as capitals: an assistive program
+// on the accessibility bus can no more put a digit or a sign there than the
+// keyboard can. The cursor stays after what was let in, and typing goes on
+// there.
+void TestWindows::nameTextFromAnyWay_data()
 {
-    FrmMain window;
-    auto* name = child<QLineEdit>(&window, "txtName");
-    const QString horse = QString::fromUtf8("\U0001F40E"); // two UTF-16 units
-    const QString text = QString(32766, u'A') + horse + QString(10000, u'B');
-    QGuiApplication::clipboard()->setText(text);
-    name->paste();
-    QCOMPARE(name->text().size(), text.size());
-    QCOMPARE(name->text(), text);
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("afterTyping");
+
+    // "AB" typed before, the cursor between A and B; the filter keeps x, i, d
+    // and the space of the text. Setting a line's text puts the cursor at its end.
+    QTest::newRow("the field's own paste()") << "paste" << "AXID B" << "AXID QB";
+    QTest::newRow("accessible text replaced (setTextContents)") << "replace" << "XID " << "XID Q";
+    QTest::newRow("accessible text inserted (insertText)") << "insert" << "AXID B" << "AXID BQ";
+    QTest::newRow("accessible value set") << "value" << "XID " << "XID Q";
+    QTest::newRow("set by the program") << "setText" << "XID " << "XID Q";
 }
 
-// Only the program's own code could call QLineEdit::paste(), and it does
-// not: every way the user pastes is refused (everyPasteIsRefused).
-void TestWindows::pastedNameIsNotFiltered()
+void TestWindows::nameTextFromAnyWay()
 {
+    QFETCH(QString, way);
+    QFETCH(QString, after);
+    QFETCH(QString, afterTyping);
+
     FrmMain window;
+    showActive(&window);
     auto* name = child<QLineEdit>(&window, "txtName");
-    QGuiApplication::clipboard()->setText(QStringLiteral("Mr. Ed-2 é"));
-    name->paste(); // what the field's context menu does
-    QCOMPARE(name->text(), QStringLiteral("Mr. Ed-2 é"));
+    QTest::keyClicks(name, "ab");
+    name->setCursorPosition(1);
+    const QString hostile = QString::fromUtf8("<x>1;$(id) \u00E9\U0001F434\u202E");
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(name);
+    QVERIFY(access && access->editableTextInterface());
+
+    MessageAnswerer answerer;
+    if (way == u"paste") {
+        QGuiApplication::clipboard()->setText(hostile);
+        name->paste();
+    } else if (way == u"replace") {
+        access->editableTextInterface()->replaceText(0, access->textInterface()->characterCount(), hostile);
+    } else if (way == u"insert") {
+        access->editableTextInterface()->insertText(1, hostile);
+    } else if (way == u"value") {
+        access->setText(QAccessible::Value, hostile);
+    } else {
+        name->setText(hostile);
+    }
+    QCOMPARE(name->text(), after);
+    QVERIFY(answerer.seen.isEmpty());
+    QTest::keyClicks(name, "q");
+    QCOMPARE(name->text(), afterTyping);
 }
 
 // Text that arrives whole, whichever way, is refused as Ctrl+V is: the name
@@ -768,4 +802,90 @@ void TestWindows::noDragOutOfTexts()
     // A new selection from the press to the release, not the whole text carried off.
     const QString selected = edit->textCursor().selectedText();
     QVERIFY2(!selected.isEmpty() && selected != text && text.contains(selected), qPrintable(selected));
+}
+
+// Whatever lands in a field at once, however large, is cut at the field's
+// length before the field lays it out: a paste of 12 million characters is
+// done in a moment, not in minutes, and the field holds its length's worth.
+void TestWindows::hugePasteIsCutAtOnce_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("exit screen: your name") << "frmNagScreen2" << "txtName" << 255;
+    QTest::newRow("exit screen: your e-mail") << "frmNagScreen2" << "txtEmail" << 255;
+    QTest::newRow("exit screen: friend's name") << "frmNagScreen2" << "txtFriendName" << 255;
+    QTest::newRow("exit screen: friend's e-mail") << "frmNagScreen2" << "txtFriendEmail" << 255;
+    QTest::newRow("exit screen: the hidden message") << "frmNagScreen2" << "txtMessage" << 10000;
+    // Every paste into the horse's name is refused; what an assistive
+    // program inserts arrives whole, and is cut the same way.
+    QTest::newRow("horse's name, inserted by an assistive program") << "frmMain" << "txtName" << 255;
+}
+
+void TestWindows::hugePasteIsCutAtOnce()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(int, length);
+
+    ScriptedRandom random;
+    const std::unique_ptr<QWidget> w = makeWindow(window, random);
+    showActive(w.get());
+    QWidget* box = child(w.get(), field.toLatin1().constData());
+    box->setFocus();
+    const auto text = [box] {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            return line->text();
+        return static_cast<QPlainTextEdit*>(box)->toPlainText();
+    };
+    // One word of 12 million letters: a box that wraps its lines takes
+    // longest over a word it cannot break.
+    const QString huge(12 * 1024 * 1024, u'x');
+
+    QElapsedTimer took;
+    took.start();
+    if (window == u"frmMain") {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(access && access->editableTextInterface());
+        access->editableTextInterface()->insertText(0, huge);
+    } else {
+        QGuiApplication::clipboard()->setText(huge);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); // over the hint
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCoreApplication::processEvents(); // the field draws what it holds
+    QVERIFY2(took.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+    QCOMPARE(text().size(), length);
+    QCOMPARE(text().toLower(), huge.left(length));
+}
+
+// The message is cut between characters, never inside one made of two UTF-16
+// units; once full, neither keys nor an input method add to it, while the
+// keys that edit it still work.
+void TestWindows::fullMessageTakesNoMore()
+{
+    ScriptedRandom random;
+    FrmNagScreen2 screen(random);
+    showActive(&screen);
+    auto* message = child<QPlainTextEdit>(&screen, "txtMessage");
+    message->setFocus();
+    const QString horse = QString::fromUtf8("\U0001F40E");
+    QGuiApplication::clipboard()->setText(QString(9999, u'x') + horse + QStringLiteral("tail"));
+    QTest::keyClick(message, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(message->toPlainText(), QString(9999, u'x'));
+
+    QTest::keyClicks(message, "ab");
+    QTest::keyClick(message, Qt::Key_Return);
+    QInputMethodEvent composed;
+    composed.setCommitString(horse);
+    QCoreApplication::sendEvent(message, &composed);
+    QCOMPARE(message->toPlainText(), QString(9999, u'x') + u'a');
+
+    QTest::keyClick(message, Qt::Key_Backspace);
+    QTest::keyClick(message, Qt::Key_Backspace);
+    QTest::keyClick(message, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(message, "ab");
+    QCOMPARE(message->toPlainText(), QStringLiteral("ab") + QString(9998, u'x'));
 }

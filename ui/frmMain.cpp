@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QValidator>
 #include <QMenuBar>
 
 namespace {
@@ -56,6 +57,37 @@ int typedCharacterCode(const QKeyEvent* event)
     const QString text = event->text();
     return text.isEmpty() ? -1 : text.at(0).unicode();
 }
+
+// Text that reaches the name field whole, without a key press (set or
+// inserted by an assistive program through the accessibility bus, say), keeps
+// only what the key filter lets through, as if typed: letters as capitals,
+// and spaces. Every change to the field's text passes its validator, so no
+// way of putting text there gets around the filter.
+class NameTextFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override
+    {
+        QString kept;
+        kept.reserve(text.size());
+        int keptBeforeCursor = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const int code = FilterNameKey(text.at(i).unicode());
+            // Backspace and Enter are keys, not characters of a name.
+            if (code == 0 || code == kBackspace || code == kEnter)
+                continue;
+            kept += QChar(code);
+            if (i < cursor)
+                ++keptBeforeCursor;
+        }
+        if (kept != text) {
+            text = kept;
+            cursor = keptBeforeCursor;
+        }
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -125,6 +157,10 @@ FrmMain::FrmMain(QWidget* parent)
     // commit text without a key press) stay off for this field.
     ui.txtName->setAttribute(Qt::WA_InputMethodEnabled, false);
     ui.txtName->installEventFilter(this);
+    // The field holds 255 characters (set in the form), plenty for a name:
+    // text that an assistive program inserts whole is cut there before the
+    // field lays it out, however large.
+    ui.txtName->setValidator(new NameTextFilter(ui.txtName));
     ui.txtName->setFocus();
     m_lastFocus = ui.txtName;
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });

@@ -11,10 +11,49 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QValidator>
 
 #include <array>
 
 namespace {
+
+constexpr int kLineLength = 255;
+constexpr int kMessageLength = 10000;
+static_assert(9 * (4 * kLineLength + kMessageLength) + 1000 < kLongestLaunchableAddress,
+              "a filled-in form fits in one browser address");
+
+// A line cut at its maximum length is cut wherever the length falls, and may
+// leave half of a character made of two UTF-16 units: that half goes too.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override
+    {
+        const auto paired = [&text](qsizetype i) {
+            if (text.at(i).isHighSurrogate())
+                return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            if (text.at(i).isLowSurrogate())
+                return i > 0 && text.at(i - 1).isHighSurrogate();
+            return true;
+        };
+        QString kept;
+        kept.reserve(text.size());
+        int keptBeforeCursor = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!paired(i))
+                continue;
+            kept += text.at(i);
+            if (i < cursor)
+                ++keptBeforeCursor;
+        }
+        if (kept.size() != text.size()) {
+            text = kept;
+            cursor = keptBeforeCursor;
+        }
+        return Acceptable;
+    }
+};
 
 struct HintedField {
     QWidget* field;
@@ -85,6 +124,14 @@ FrmNagScreen2::FrmNagScreen2(RandomSource& random, QWidget* parent)
         field->setAccessibleName(hint); // the hint goes when the user types
         field->installEventFilter(this);
     }
+    // The form holds no more than one browser address can carry, even with
+    // every character percent-encoded as 9 bytes; a paste of any size is cut
+    // there at once.
+    for (QLineEdit* line : {ui.txtName, ui.txtEmail, ui.txtFriendName, ui.txtFriendEmail}) {
+        line->setMaxLength(kLineLength);
+        line->setValidator(new WholeCharacters(line));
+    }
+    ui.txtMessage->setMaxLength(kMessageLength);
     ui.cmdClose->setFocus();
     // Out of everyone's sight, below the edge of its frame: a screen reader
     // does not speak it either, though Tab still passes through it.

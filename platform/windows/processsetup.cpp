@@ -38,3 +38,12 @@ LostWindows::LostWindows(QObject* parent)
 }
 
 LostWindows::~LostWindows() = default;
+
+BrowserLauncher::BrowserLauncher(QObject* parent)
+    : QObject(parent)
+{
+}
+
+BrowserLauncher::~BrowserLauncher() = default;
+
+void BrowserLauncher::open(const QUrl&) {}

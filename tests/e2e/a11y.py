@@ -189,6 +189,27 @@ try:
     front_address = CO_BRAND if front == CO_OFFER else FULL_BRAND
     check_links(inp, {FORUM: HOME, CO_OFFER: CO_BRAND, FULL_OFFER: FULL_BRAND}, "input window")
 
+    # Text an assistive program sets or inserts goes through the name filter,
+    # as typed text does: of '<x>1;$(id) é🐴' and a right-to-left override,
+    # the letters x, i and d stay, as capitals, and so does the space.
+    name_field = find(inp, "text", "Horse's name")
+    hostile = "<x>1;$(id) \u00e9\U0001f434\u202e"
+    utf16_length = len(hostile.encode("utf-16-le")) // 2
+    if check(name_field is not None, "input window: the name field is on the bus"):
+        editable = name_field.queryEditableText()
+        shown = name_field.queryText()
+        text_now = lambda: shown.getText(0, -1)
+        editable.setTextContents(hostile)
+        check(wait_for(lambda: text_now() == "XID ", 5), "setTextContents on the name field is filtered as typing is",
+              repr(text_now()))
+        editable.insertText(2, hostile, utf16_length)
+        check(wait_for(lambda: text_now() == "XIXID D ", 5), "insertText into the name field is filtered as typing is",
+              repr(text_now()))
+        editable.setTextContents("")
+        check(wait_for(lambda: text_now() == "", 5), "setTextContents empties the name field", repr(text_now()))
+        time.sleep(0.3)  # a message box would be up by now
+        check(not windows("alert") and not windows("dialog"), "text from the bus brings no message box")
+
     # 2. The same captions with the keyboard: Tab after the window's own controls, then Enter.
     focus_window(app_pid)
     check(wait_for(lambda: focused_in(inp) and focused_in(inp).name == "Horse's name"),

@@ -415,6 +415,81 @@ else
 fi
 stop "$first"
 
+# --- The browser launcher in a folder whose name holds a space ---------------
+
+# "my bin" first on PATH holds xdg-open, and a program "my" lies beside it:
+# Alt+D (Donate) must run "my bin/xdg-open" with the address as its one
+# argument, never "my" with "bin/xdg-open" and the address.
+fresh_home
+mkdir -p "$case_dir/my bin"
+launched=$case_dir/launched wrong=$case_dir/wrong
+printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" > "%s"\n' "$launched" > "$case_dir/my bin/xdg-open"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s"\n' "$wrong" > "$case_dir/my"
+chmod +x "$case_dir/my bin/xdg-open" "$case_dir/my"
+start env "PATH=$case_dir/my bin:$PATH"; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  xdotool windowfocus --sync "$(shown "$first" "$main_title")" 2>/dev/null
+  xdotool key alt+d
+  wait_until 10 test -s "$launched" -o -s "$wrong"
+  sleep 0.2 # a second program would be done by now
+  if [ ! -e "$wrong" ] && [ "$(sed -n 1p "$launched" 2>/dev/null)" = 1 ] \
+     && [[ "$(sed -n 2p "$launched")" == http*://*/donate.html ]]; then
+    pass "a launcher in a folder whose name holds a space gets the address as its one argument"
+  else
+    fail "a launcher path with a space: xdg-open got $(tr '\n' ' ' < "$launched" 2>/dev/null); \"my\" got $(tr '\n' ' ' < "$wrong" 2>/dev/null)"
+  fi
+else
+  fail "a launcher path with a space: the program did not start"
+fi
+stop "$first"
+
+# --- A huge paste into every field -------------------------------------------
+
+# 12 MB on the clipboard, from another program: Ctrl+V in the name is refused
+# at once, and Ctrl+V in each field of the exit screen (the hidden message
+# too) is cut to the field's length, so that the exit screen's Exit, pressed
+# after them all, still ends the program within seconds.
+fresh_home; start; first=$pid
+if wait_until 15 has "$first" "$main_title"; then
+  head -c 12000000 /dev/zero | tr '\0' x | xclip -selection clipboard -quiet > /dev/null 2>&1 &
+  clipboard_owner=$!
+  owned() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -q STRING; }
+  input=$(shown "$first" "$main_title")
+  xdotool windowfocus --sync "$input" 2>/dev/null
+  if wait_until 10 owned; then
+    xdotool key ctrl+v
+    if wait_until 10 has "$first" "$box_title"; then
+      answer "$first" Return
+      box_gone() { ! has "$first" "$box_title"; }
+      wait_until 5 box_gone
+      xdotool windowfocus --sync "$input" 2>/dev/null
+      xdotool key alt+f x
+      exit_screen() { local w; w=$(shown "$first" "$main_title"); [ -n "$w" ] && [ "$w" != "$input" ]; }
+      if wait_until 10 exit_screen; then
+        xdotool windowfocus --sync "$(shown "$first" "$main_title")" 2>/dev/null
+        # From Exit: Tab to each field in turn (your name, your e-mail,
+        # friend's e-mail, friend's name, the message), then back to Exit.
+        xdotool key Tab Tab Tab ctrl+v Tab Tab ctrl+v Tab ctrl+v Tab ctrl+v Tab ctrl+v Tab Tab Return
+        if ended_within 30 "$first" && [ "$status" -eq 0 ]; then
+          pass "a 12 MB paste into every field: the program answers at once"
+        else
+          fail "a 12 MB paste into every field: the program was still busy after 30 s"
+        fi
+      else
+        fail "a huge paste: no exit screen"
+      fi
+    else
+      fail "a huge paste into the name: no message"
+    fi
+  else
+    fail "a huge paste: xclip could not take the clipboard"
+  fi
+  kill "$clipboard_owner" 2>/dev/null; wait "$clipboard_owner" 2>/dev/null
+else
+  fail "a huge paste: the program did not start"
+fi
+stop "$first"
+
 fresh_home; start; first=$pid
 if wait_until 15 has "$first" "$main_title"; then
   xdotool windowclose "$(shown "$first" "$main_title")"

@@ -2,6 +2,9 @@
 
 #include "translations.h"
 
+#include "platform/processsetup.h"
+#include "ui/messages.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -121,6 +124,9 @@ std::optional<int> answerCommandLine(int argc, char* argv[], int closedStreams)
     }
 
     const CommandLineAnswer answer = readCommandLine(QCoreApplication::arguments());
+    const QString text = answer.standardError + answer.standardOutput;
+    if (!text.isEmpty() && !reachStandardStreams(QString::fromUtf16(kProgramTitle), text, !answer.standardError.isEmpty()))
+        return answer.exitStatus;
     std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
     if (answer.standardOutput.isEmpty())
         return answer.exitStatus;

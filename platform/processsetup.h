@@ -18,6 +18,17 @@ class QSocketNotifier;
 // main() does.
 int openNullOnClosedStandardStreams();
 
+// Called with the command line's answer (help, version, or what is wrong with
+// the arguments), which comes before any window, so that it reaches the user.
+// A Windows program of the windowed kind has no console of its own: it joins
+// the console of the program that started it (cmd.exe, PowerShell) and writes
+// there, except where its starter sent a stream to a file, a pipe or NUL,
+// which stays as it is. Started from neither (a shortcut, Explorer), it shows
+// `text` in a message box titled `title`, with an error's icon when `isError`
+// (the text is for stderr, not stdout), and returns false: then nothing is to
+// be written. On Linux the standard streams are always there: true.
+bool reachStandardStreams(const QString& title, const QString& text, bool isError);
+
 // Finds a display the program can really reach before Qt tries one, because
 // Qt aborts with a core dump when its platform cannot connect. Picks the X11
 // or Wayland platform when only one of them answers. When none does, prints

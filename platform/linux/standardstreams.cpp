@@ -18,3 +18,5 @@ int openNullOnClosedStandardStreams()
     }
     return closed;
 }
+
+bool reachStandardStreams(const QString&, const QString&, bool) { return true; }

@@ -34,9 +34,11 @@ int openNullOnClosedStandardStreams() { return 0; }
 
 bool reachStandardStreams(const QString& title, const QString& text, bool isError)
 {
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    // Access is denied where the process has its console already: one its
+    // starter gave it (as Wine does), or one made for it.
+    if (AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED) {
         // The C runtime found no stream at start where the starter left them
-        // unset: they are opened on the console just joined.
+        // unset: they are opened on the console.
         if (!sentElsewhere(STD_OUTPUT_HANDLE))
             std::freopen("CONOUT$", "w", stdout);
         if (!sentElsewhere(STD_ERROR_HANDLE))

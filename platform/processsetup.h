@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstdio>
 #include <memory>
 
 class QAbstractNativeEventFilter;
@@ -28,6 +29,12 @@ int openNullOnClosedStandardStreams();
 // (the text is for stderr, not stdout), and returns false: then nothing is to
 // be written. On Linux the standard streams are always there: true.
 bool reachStandardStreams(const QString& title, const QString& text, bool isError);
+
+// Writes `text` to `stream` (stdout or stderr) as its reader reads it: in the
+// locale's encoding, except on a Windows console, which reads bytes in
+// another code page than the program's (OEM, not ANSI) and so is given the
+// text itself. False where it could not be written.
+bool writeStandardStream(std::FILE* stream, const QString& text);
 
 // Finds a display the program can really reach before Qt tries one, because
 // Qt aborts with a core dump when its platform cannot connect. Picks the X11

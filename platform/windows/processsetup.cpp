@@ -4,6 +4,7 @@
 #include <QAbstractNativeEventFilter>
 
 #include <cstdio>
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -50,6 +51,21 @@ bool reachStandardStreams(const QString& title, const QString& text, bool isErro
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), reinterpret_cast<const wchar_t*>(title.utf16()),
                 MB_OK | MB_SETFOREGROUND | (isError ? MB_ICONERROR : MB_ICONINFORMATION));
     return false;
+}
+
+bool writeStandardStream(std::FILE* stream, const QString& text)
+{
+    std::fflush(stream);
+    const int descriptor = _fileno(stream);
+    const auto handle = descriptor >= 0 ? reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)) : INVALID_HANDLE_VALUE;
+    const auto length = static_cast<DWORD>(text.size());
+    DWORD written = 0;
+    // A console takes the text itself; another character device (NUL)
+    // refuses it and gets bytes.
+    if (handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR
+        && WriteConsoleW(handle, text.utf16(), length, &written, nullptr) != 0)
+        return written == length;
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
 }
 
 // A Windows session always has its desktop, and Qt's windows platform plugin

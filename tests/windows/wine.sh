@@ -83,21 +83,29 @@ fi
 # In a console: Wine's cmd on a terminal of its own (script(1) makes one).
 # Wine hands a windowed program its starter's console, as Windows does not;
 # the program writes there either way, and keeps a redirection to a file.
-# The console's screen is drawn with terminal sequences, which the text loses
-# here with its spaces (a space may be drawn as a cursor move).
+# The console's screen comes drawn with terminal sequences, among them a
+# cursor move for a space, which are turned back into text here.
 in_console() {
   { printf 'wine cmd /c'; printf ' %q' "$(winepath -w "$folder_program")" "$@"; echo; } > "$work/in-console.sh"
   timeout 120 script -qec "bash $(printf %q "$work/in-console.sh")" /dev/null < /dev/null 2>&1 \
-    | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | tr -d '\r '
+    | perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g'
 }
 console_version=$(in_console --version)
-if grep -qxF "ZOVuruZivizudeza$version" <<< "$console_version"; then
+if grep -qxF "ZOVuruZivizudeza $version" <<< "$console_version"; then
   pass "--version from cmd.exe in a console: the version text in the console"
 else
   fail "--version in a console: $(od -c <<< "$console_version" | head -n 6)"
 fi
 rm -f "$work/version.txt"
 console_version=$(in_console --version '>' "$(winepath -w "$work/version.txt")")
+# The console reads in another code page than the program's: the French
+# help keeps its accents and its apostrophe.
+french_help=$(unset LC_ALL; export LANG=fr_FR.UTF-8 LC_CTYPE=C.UTF-8; in_console --help)
+if grep -qF "Donne le signe solaire occidental d’un cheval d’après sa date de naissance." <<< "$french_help"; then
+  pass "--help in French from cmd.exe in a console: the accents as written"
+else
+  fail "--help in French in a console: $(grep -i cheval <<< "$french_help")"
+fi
 if [ "$(tr -d '\r' < "$work/version.txt" 2>/dev/null)" = "ZOVuruZivizudeza $version" ] \
    && ! grep -q ZOVuruZivizudeza <<< "$console_version"; then
   pass "--version > file from cmd.exe in a console: the version text in the file, none in the console"

@@ -88,7 +88,7 @@ fi
 in_console() {
   { printf 'wine cmd /c'; printf ' %q' "$(winepath -w "$folder_program")" "$@"; echo; } > "$work/in-console.sh"
   timeout 120 script -qec "bash $(printf %q "$work/in-console.sh")" /dev/null < /dev/null 2>&1 \
-    | perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g'
+    | LC_ALL=C perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g'
 }
 console_version=$(in_console --version)
 if grep -qxF "ZOVuruZivizudeza $version" <<< "$console_version"; then

@@ -97,7 +97,13 @@ else
   fail "--version in a console: $(od -c <<< "$console_version" | head -n 6)"
 fi
 rm -f "$work/version.txt"
-console_version=$(in_console --version '>' "$(winepath -w "$work/version.txt")")
+beside_file=$(in_console --version '>' "$(winepath -w "$work/version.txt")")
+if [ "$(tr -d '\r' < "$work/version.txt" 2>/dev/null)" = "ZOVuruZivizudeza $version" ] \
+   && ! grep -q ZOVuruZivizudeza <<< "$beside_file"; then
+  pass "--version > file from cmd.exe in a console: the version text in the file, none in the console"
+else
+  fail "--version redirected in a console: file holds '$(cat "$work/version.txt" 2>/dev/null)', console: $beside_file"
+fi
 # The console reads in another code page than the program's: the French
 # help keeps its accents and its apostrophe.
 french_help=$(unset LC_ALL; export LANG=fr_FR.UTF-8 LC_CTYPE=C.UTF-8; in_console --help)
@@ -105,12 +111,6 @@ if grep -qF "Donne le signe solaire occidental d’un cheval d’après sa date 
   pass "--help in French from cmd.exe in a console: the accents as written"
 else
   fail "--help in French in a console: $(grep -i cheval <<< "$french_help")"
-fi
-if [ "$(tr -d '\r' < "$work/version.txt" 2>/dev/null)" = "ZOVuruZivizudeza $version" ] \
-   && ! grep -q ZOVuruZivizudeza <<< "$console_version"; then
-  pass "--version > file from cmd.exe in a console: the version text in the file, none in the console"
-else
-  fail "--version redirected in a console: file holds '$(cat "$work/version.txt" 2>/dev/null)', console: $console_version"
 fi
 
 # Without a console (started the way a shortcut starts it): a message box

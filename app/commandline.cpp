@@ -2,6 +2,9 @@
 
 #include "translations.h"
 
+#include "platform/processsetup.h"
+#include "ui/messages.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -121,17 +124,21 @@ std::optional<int> answerCommandLine(int argc, char* argv[], int closedStreams)
     }
 
     const CommandLineAnswer answer = readCommandLine(QCoreApplication::arguments());
-    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    const QString text = answer.standardError + answer.standardOutput;
+    if (!text.isEmpty() && !reachStandardStreams(QString::fromUtf16(kProgramTitle), text, !answer.standardError.isEmpty()))
+        return answer.exitStatus;
+    writeStandardStream(stderr, answer.standardError);
     if (answer.standardOutput.isEmpty())
         return answer.exitStatus;
     errno = 0;
-    const bool written = (closedStreams & (1 << 1)) == 0
-        && std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0;
+    const bool written = (closedStreams & (1 << 1)) == 0 && writeStandardStream(stdout, answer.standardOutput)
+        && std::fflush(stdout) == 0;
     if (!written) {
         const int error = (closedStreams & (1 << 1)) != 0 ? EBADF : (errno != 0 ? errno : EIO);
-        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(translated(QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output"))),
-                     std::strerror(error));
+        writeStandardStream(stderr, QStringLiteral("%1: %2: %3\n")
+                                        .arg(QCoreApplication::applicationName(),
+                                             translated(QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output")),
+                                             QString::fromLocal8Bit(std::strerror(error))));
         return 1;
     }
     return answer.exitStatus;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 
 class QAbstractNativeEventFilter;
@@ -18,6 +19,23 @@ class QSocketNotifier;
 // bit for each descriptor that was closed (1 << fd). The very first thing
 // main() does.
 int openNullOnClosedStandardStreams();
+
+// Called with the command line's answer (help, version, or what is wrong with
+// the arguments), which comes before any window, so that it reaches the user.
+// A Windows program of the windowed kind has no console of its own: it joins
+// the console of the program that started it (cmd.exe, PowerShell) and writes
+// there, except where its starter sent a stream to a file, a pipe or NUL,
+// which stays as it is. Started from neither (a shortcut, Explorer), it shows
+// `text` in a message box titled `title`, with an error's icon when `isError`
+// (the text is for stderr, not stdout), and returns false: then nothing is to
+// be written. On Linux the standard streams are always there: true.
+bool reachStandardStreams(const QString& title, const QString& text, bool isError);
+
+// Writes `text` to `stream` (stdout or stderr) as its reader reads it: in the
+// locale's encoding, except on a Windows console, which reads bytes in
+// another code page than the program's (OEM, not ANSI) and so is given the
+// text itself. False where it could not be written.
+bool writeStandardStream(std::FILE* stream, const QString& text);
 
 // Finds a display the program can really reach before Qt tries one, because
 // Qt aborts with a core dump when its platform cannot connect. Picks the X11

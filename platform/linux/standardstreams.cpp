@@ -18,3 +18,10 @@ int openNullOnClosedStandardStreams()
     }
     return closed;
 }
+
+bool reachStandardStreams(const QString&, const QString&, bool) { return true; }
+
+bool writeStandardStream(std::FILE* stream, const QString& text)
+{
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+}

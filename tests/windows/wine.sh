@@ -64,6 +64,84 @@ for suite in tst_engine tst_winsettings tst_winsingleinstance; do
 done
 unset WINEPATH QT_PLUGIN_PATH
 
+# --- The program's manifest and its command line (the folder's copy) ---------
+folder_program=$deploy/ZOVuruZivizudeza.exe
+# What Windows reads before the program runs: resource 1 of type 24.
+manifest=$(wrestool -x --raw -t 24 -n 1 "$folder_program" 2>/dev/null)
+absent=()
+for wanted in '<dpiAwareness [^>]*>PerMonitorV2</dpiAwareness>' '<dpiAware [^>]*>true/pm</dpiAware>' \
+              '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' '<requestedExecutionLevel level="asInvoker"' \
+              'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
+  grep -q "$wanted" <<< "$manifest" || absent+=("$wanted")
+done
+if [ ${#absent[@]} -eq 0 ]; then
+  pass "the program's manifest: per-monitor DPI awareness v2 (true/pm before it), Windows 10 and 11, asInvoker, common controls 6"
+else
+  fail "the manifest lacks: ${absent[*]}"
+fi
+
+# In a console: Wine's cmd on a terminal of its own (script(1) makes one).
+# Wine hands a windowed program its starter's console, as Windows does not;
+# the program writes there either way, and keeps a redirection to a file.
+# The console's screen comes drawn with terminal sequences, among them a
+# cursor move for a space, which are turned back into text here.
+in_console() {
+  { printf 'wine cmd /c'; printf ' %q' "$(winepath -w "$folder_program")" "$@"; echo; } > "$work/in-console.sh"
+  timeout 120 script -qec "bash $(printf %q "$work/in-console.sh")" /dev/null < /dev/null 2>&1 \
+    | LC_ALL=C perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g'
+}
+console_version=$(in_console --version)
+if grep -qxF "ZOVuruZivizudeza $version" <<< "$console_version"; then
+  pass "--version from cmd.exe in a console: the version text in the console"
+else
+  fail "--version in a console: $(od -c <<< "$console_version" | head -n 6)"
+fi
+rm -f "$work/version.txt"
+beside_file=$(in_console --version '>' "$(winepath -w "$work/version.txt")")
+if [ "$(tr -d '\r' < "$work/version.txt" 2>/dev/null)" = "ZOVuruZivizudeza $version" ] \
+   && ! grep -q ZOVuruZivizudeza <<< "$beside_file"; then
+  pass "--version > file from cmd.exe in a console: the version text in the file, none in the console"
+else
+  fail "--version redirected in a console: file holds '$(cat "$work/version.txt" 2>/dev/null)', console: $beside_file"
+fi
+# The console reads in another code page than the program's: the French
+# help keeps its accents and its apostrophe.
+french_help=$(unset LC_ALL; export LANG=fr_FR.UTF-8 LC_CTYPE=C.UTF-8; in_console --help)
+if grep -qF "Donne le signe solaire occidental d’un cheval d’après sa date de naissance." <<< "$french_help"; then
+  pass "--help in French from cmd.exe in a console: the accents as written"
+else
+  fail "--help in French in a console: $(grep -i cheval <<< "$french_help")"
+fi
+
+# Without a console (started the way a shortcut starts it): a message box
+# under the program's title shows the text, and the status is Linux's.
+# Wine's message box trace gives its text (the start of a long one), with
+# \n for each line break.
+#   <arguments>|<status>|<text the box must show>
+box_text() { grep -a 'MSGBOX_OnInit' "$work/box.log" | tail -n 1; }
+box_traced() { [ -n "$(box_text)" ]; }
+while IFS='|' read -r arguments expected_status expected_text; do
+  : > "$work/box.log"
+  ( WINEDEBUG=+msgbox timeout 120 wine start /wait /unix "$folder_program" $arguments < /dev/null 2>> "$work/box.log" > /dev/null
+    echo "status $?" >> "$work/box.log" ) &
+  pids+=($!)
+  if wait_until 60 has_window "$box_title" && wait_until 10 box_traced; then
+    shown=$(box_text)
+    answer_message
+    if wait_until 30 grep -q '^status ' "$work/box.log" && grep -qx "status $expected_status" "$work/box.log" \
+       && grep -qF "$expected_text" <<< "$shown"; then
+      pass "$arguments without a console: a message box under the program's title shows its text; status $expected_status"
+    else
+      fail "$arguments without a console: $(grep -a '^status' "$work/box.log"), box: $shown"
+    fi
+  else
+    fail "$arguments without a console: no message box; $(grep -a '^status' "$work/box.log")"
+  fi
+done <<'ROWS'
+--help|0|Tells a horse's Western sun sign from its birth date.\n\nOptions:\n  -?, -h, --help
+--bogus|2|ZOVuruZivizudeza: Unknown option 'bogus'.\nTry 'ZOVuruZivizudeza --help' for more information.
+ROWS
+
 # 3. The installer, silent, for this user only.
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 installed=$user_dir/AppData/Local/Programs/ZOVuruZivizudeza

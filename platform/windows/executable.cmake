@@ -1,5 +1,6 @@
-# The Windows executable's own resource: the program icon (made from the
-# PNG icons in assets/icons) and its version information. Included by the
+# The Windows executable's own parts: the program icon (made from the PNG
+# icons in assets/icons), its version information and the mutex that tells
+# the installer the program runs. Included by the
 # top-level CMakeLists.txt once the executable is defined.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(zv_icon_sizes ${ZV_ICON_SIZES})
@@ -16,4 +17,5 @@ list(JOIN zv_version_parts "," ZV_WINDOWS_VERSION_COMMAS)
 list(JOIN zv_version_parts "." ZV_WINDOWS_VERSION_DOTS)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ZOVuruZivizudeza.rc.in ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc @ONLY)
 set_source_files_properties(${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc PROPERTIES OBJECT_DEPENDS ${ZV_WINDOWS_ICON})
-target_sources(ZOVuruZivizudeza PRIVATE ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc)
+target_sources(ZOVuruZivizudeza PRIVATE ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc
+    ${CMAKE_CURRENT_LIST_DIR}/runningmutex.cpp)

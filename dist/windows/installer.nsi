@@ -32,11 +32,13 @@ ManifestSupportedOS Win10
 ; Every file of an earlier or the same version is replaced, whatever its date.
 SetOverwrite on
 
-; The uninstaller is written before the installer is packed, and so is
-; signed first.
+; makensis gives the uninstaller the installer's version information; it
+; describes itself as the uninstaller instead (describe.py). It is written
+; before the installer is packed, and so is signed first.
+!uninstfinalize 'python3 "${__FILEDIR__}/describe.py" "%1" "${TITLE} Uninstall"' = 0
 !ifdef SIGN
-  !uninstfinalize '${SIGN} "%1"' = 0
-  !finalize '${SIGN} "%1"' = 0
+  !uninstfinalize `${SIGN} "%1"` = 0
+  !finalize `${SIGN} "%1"` = 0
 !endif
 
 VIProductVersion "${VERSION4}"

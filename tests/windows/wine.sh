@@ -288,8 +288,24 @@ else
 fi
 
 # --- Upgrade, size and signatures, once the program has ended -----------------
+# A file another program holds open (cmd has qt.conf open for ping's
+# output for as long as ping runs) cannot be replaced: /S must say so with 2,
+# not skip it.
+( cd "$work" && exec wine cmd /c "ping -n 30 127.0.0.1 >> $(winepath -w "$installed/qt.conf")" ) > /dev/null 2>&1 &
+holder=$!; pids+=("$holder")
+ping_runs() { pgrep -f '^ping -n 30 127' > /dev/null; } # Wine shows it by its command line
+if wait_until 60 ping_runs; then
+  timeout 300 wine "$installer" /S > "$work/held.log" 2>&1
+  status=$?
+  if [ "$status" -eq 2 ] && ping_runs; then pass "/S ends with 2 when another program holds an installed file open"
+  else fail "/S with qt.conf held open: status $status, still held: $(ping_runs && echo yes || echo no)"; fi
+else
+  fail "cmd did not start ping"
+fi
+ended_within 60 "$holder"
 # Installing the same version again replaces every file, changed or not:
-# one byte appended to the installed Qt6Core.dll (qt.conf has one already).
+# one byte appended to the installed Qt6Core.dll (qt.conf has one already,
+# and ping's lines).
 printf '#' >> "$installed/Qt6Core.dll"
 timeout 300 wine "$installer" /S > "$work/reinstall.log" 2>&1
 status=$?

@@ -35,7 +35,7 @@ SetOverwrite on
 ; makensis gives the uninstaller the installer's version information; it
 ; describes itself as the uninstaller instead (describe.py). It is written
 ; before the installer is packed, and so is signed first.
-!uninstfinalize 'python3 "${__FILEDIR__}/describe.py" "%1" "${TITLE} Uninstall"' = 0
+!uninstfinalize 'python3 "${__FILEDIR__}/describe.py" "%1" "Uninstall ${TITLE}"' = 0
 !ifdef SIGN
   !uninstfinalize `${SIGN} "%1"` = 0
   !finalize `${SIGN} "%1"` = 0

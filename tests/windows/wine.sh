@@ -341,10 +341,19 @@ print(data[at:end].decode("utf-16-le"))
 PY
 }
 described=$(file_description "$installed/Uninstall.exe")/$(file_description "$installer")
-if [ "$described" = "VX Zavovidovu Uninstall/VX Zavovidovu $version Setup" ]; then
-  pass "Uninstall.exe describes itself as \"VX Zavovidovu Uninstall\", the installer as Setup"
+if [ "$described" = "Uninstall VX Zavovidovu/VX Zavovidovu $version Setup" ]; then
+  pass "Uninstall.exe describes itself as \"Uninstall VX Zavovidovu\", the installer as Setup"
 else
   fail "descriptions of the uninstaller/installer: $described"
+fi
+# The installer's manifest: aware of the screen's DPI, made for Windows 10
+# and 11 (one entry for both).
+manifest=$(strings "$installer" | grep -m1 -o '<assembly .*</assembly>')
+if grep -q '<dpiAware [^>]*>true</dpiAware>' <<< "$manifest" \
+   && [ "$(grep -o 'supportedOS Id="[^"]*"' <<< "$manifest")" = 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' ]; then
+  pass "the installer declares itself DPI-aware, for Windows 10 and 11"
+else
+  fail "the installer's manifest: ${manifest:-none}"
 fi
 # Signed with the throwaway certificate: the installer, the program and the
 # uninstaller it wrote.

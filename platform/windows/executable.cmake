@@ -1,7 +1,7 @@
 # The Windows executable's own parts: the program icon (made from the PNG
 # icons in assets/icons), its version information and the mutex that tells
-# the installer the program runs. Included by the
-# top-level CMakeLists.txt once the executable is defined.
+# the installer the program runs. Included by the top-level CMakeLists.txt
+# once the executable is defined.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(zv_icon_sizes ${ZV_ICON_SIZES})
 list(TRANSFORM zv_icon_sizes REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/assets/icons/\\1.png" OUTPUT_VARIABLE zv_icon_pngs)

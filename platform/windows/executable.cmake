@@ -1,7 +1,7 @@
-# The Windows executable's own resource: the program icon (made from the
-# PNG icons in assets/icons), its version information and its application
-# manifest. Included by the top-level CMakeLists.txt once the executable is
-# defined.
+# The Windows executable's own parts: the program icon (made from the PNG
+# icons in assets/icons), its version information, its application manifest
+# and the mutex that tells the installer the program runs. Included by the
+# top-level CMakeLists.txt once the executable is defined.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(zv_icon_sizes ${ZV_ICON_SIZES})
 list(TRANSFORM zv_icon_sizes REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/assets/icons/\\1.png" OUTPUT_VARIABLE zv_icon_pngs)
@@ -19,4 +19,5 @@ set(ZV_WINDOWS_MANIFEST ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.manifest)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ZOVuruZivizudeza.manifest.in ${ZV_WINDOWS_MANIFEST} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ZOVuruZivizudeza.rc.in ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc @ONLY)
 set_source_files_properties(${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc PROPERTIES OBJECT_DEPENDS "${ZV_WINDOWS_ICON};${ZV_WINDOWS_MANIFEST}")
-target_sources(ZOVuruZivizudeza PRIVATE ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc)
+target_sources(ZOVuruZivizudeza PRIVATE ${PROJECT_BINARY_DIR}/ZOVuruZivizudeza.rc
+    ${CMAKE_CURRENT_LIST_DIR}/runningmutex.cpp)

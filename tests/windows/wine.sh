@@ -4,13 +4,17 @@
 # and the installed program driven with real X input (xdotool). Run by
 # `scripts/windows --test`, never by the test command.
 #
-#   wine.sh <Windows build folder> <installer> <Qt for Windows>
+#   wine.sh <Windows build folder> <installer> <Qt for Windows> <CA that signed it>
+#
+# The installer is the signed one scripts/windows --test packs; the portable
+# ZIP beside it is tried too.
 #
 # Every wait is bounded; the script ends with a "N passed, N failed" line.
 set -uo pipefail
 build=$(readlink -f "$1")
 installer=$(readlink -f "$2")
 qt=$(readlink -f "$3")
+signing_ca=$(readlink -f "$4")
 deploy=$(dirname "$installer")/ZOVuruZivizudeza
 product_site=$(sed -n 's/^ZV_PRODUCT_SITE_BASE:STRING=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -197,7 +201,8 @@ if wait_until 30 settings_layout; then
 else
   fail "wine reg query: $(reg_query "$settings_key" /s)"
 fi
-if exported_settings | grep -qxF "\"$(scramble Duration)\"=\"$(scramble "$(date +%F)")\""; then
+todays_date_exported() { exported_settings | grep -qxF "\"$(scramble Duration)\"=\"$(scramble "$(date +%F)")\""; }
+if wait_until 30 todays_date_exported; then
   pass "wine reg export: today's date under Settings, key and value scrambled"
 else
   fail "wine reg export: $(exported_settings | od -c | head -n 12)"
@@ -210,6 +215,71 @@ second=$app
 second_copy_refused 120 30 only_message_shown answer_message ended_within true \
   "a second copy is refused with its message and ends with 0; the first runs on" \
   "the second copy showed no message, or another window"
+
+# --- The installer and the uninstaller while the program runs ----------------
+# The installed program ($first) runs. Neither may touch a file: qt.conf
+# gets an extra byte that any install would undo, and the folder, the
+# Start-menu entry and the uninstall key must stay as they are.
+printf '#' >> "$installed/qt.conf"
+installed_files() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 sha1sum); }
+before_refusal=$(installed_files)
+untouched() {
+  [ "$(installed_files)" = "$before_refusal" ] && [ -f "$shortcut" ] \
+    && reg_query "$uninstall_key" /v DisplayName | grep -q REG_SZ
+}
+uninstall_here=("_?=$(winepath -w "$installed")")
+for attempt in "uninstaller:$installed/Uninstall.exe" "installer:$installer"; do
+  name=${attempt%%:*} exe=${attempt#*:}
+  args=(/S); [ "$name" = uninstaller ] && args+=("${uninstall_here[@]}")
+  timeout 300 wine "$exe" "${args[@]}" > "$work/running-$name.log" 2>&1
+  status=$?
+  if [ "$status" -eq 2 ] && untouched; then
+    pass "the $name with /S while the program runs ends with 2 and changes nothing"
+  else
+    fail "the $name with /S while the program runs: status $status, untouched: $(untouched && echo yes || echo no)"
+  fi
+done
+# As Windows runs it (QuietUninstallString, no _?=), the uninstaller hands
+# over to a copy of itself in %TEMP% and returns 0 at once; that copy, too,
+# must leave everything as it is.
+timeout 300 wine "$installed/Uninstall.exe" /S > "$work/running-quiet.log" 2>&1
+temporary_copy_runs() { pgrep -f '~nsu' > /dev/null; }
+wait_until 20 temporary_copy_runs
+if wait_until 120 eval '! temporary_copy_runs' && untouched; then
+  pass "Uninstall.exe /S run as Windows runs it, while the program runs, changes nothing"
+else
+  fail "Uninstall.exe /S without _?= while the program runs: untouched: $(untouched && echo yes || echo no)"
+fi
+# Interactively each asks for the program to be closed (a message box before
+# any page): Retry while it still runs asks again, Cancel ends with 2.
+asking_title='^VX Zavovidovu [0-9.]+ (Setup|Uninstall)$'
+asking_box() { local w; w=$(window "$asking_title") && [ -n "$w" ] && [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: [0-9]*x//p')" -lt 250 ]; }
+for attempt in "uninstaller:$installed/Uninstall.exe" "installer:$installer"; do
+  name=${attempt%%:*} exe=${attempt#*:}
+  args=(); [ "$name" = uninstaller ] && args+=("${uninstall_here[@]}")
+  ( cd "$work" && exec wine "$exe" "${args[@]}" ) > "$work/asking-$name.log" 2>&1 &
+  asker=$!; pids+=("$asker")
+  outcome=""
+  if wait_until 120 asking_box; then
+    box=$(window "$asking_title")
+    focus "$box"; xdotool key Return # Retry, the default button
+    if wait_until 30 asking_box && sleep 1 && asking_box; then
+      focus "$(window "$asking_title")"; xdotool key Escape # Cancel
+      ended_within 60 "$asker" || status=running
+      outcome="status $status"
+    else
+      outcome="Retry did not ask again"
+    fi
+  else
+    outcome="no message box"
+  fi
+  if [ "$outcome" = "status 2" ] && untouched; then
+    pass "the $name asks for the running program to be closed; Retry asks again, Cancel ends with 2 and changes nothing"
+  else
+    fail "the interactive $name while the program runs: $outcome, untouched: $(untouched && echo yes || echo no)"
+    for w in $(windows "$asking_title"); do xdotool windowclose "$w" 2>/dev/null; done
+  fi
+done
 
 # 6. A link reaches Wine's browser launcher with the exact address.
 download=$product_site/download-zo-vuru-zivizudeza.html
@@ -295,6 +365,86 @@ else
   fail "no exit screen"
 fi
 
+# --- Upgrade, size and signatures, once the program has ended -----------------
+# A file another program holds open (cmd has qt.conf open for ping's
+# output for as long as ping runs) cannot be replaced: /S must say so with 2,
+# not skip it.
+( cd "$work" && exec wine cmd /c "ping -n 30 127.0.0.1 >> $(winepath -w "$installed/qt.conf")" ) > /dev/null 2>&1 &
+holder=$!; pids+=("$holder")
+ping_runs() { pgrep -f '^ping -n 30 127' > /dev/null; } # Wine shows it by its command line
+if wait_until 60 ping_runs; then
+  timeout 300 wine "$installer" /S > "$work/held.log" 2>&1
+  status=$?
+  if [ "$status" -eq 2 ] && ping_runs; then pass "/S ends with 2 when another program holds an installed file open"
+  else fail "/S with qt.conf held open: status $status, still held: $(ping_runs && echo yes || echo no)"; fi
+else
+  fail "cmd did not start ping"
+fi
+ended_within 60 "$holder"
+# Installing the same version again replaces every file, changed or not:
+# one byte appended to the installed Qt6Core.dll (qt.conf has one already,
+# and ping's lines).
+printf '#' >> "$installed/Qt6Core.dll"
+timeout 300 wine "$installer" /S > "$work/reinstall.log" 2>&1
+status=$?
+differing=$(cd "$deploy" && find . -type f | while read -r f; do cmp -s "$f" "$installed/$f" || echo "$f"; done)
+if [ "$status" -eq 0 ] && [ -z "$differing" ]; then
+  pass "/S over an installed copy replaces every file, the changed Qt6Core.dll and qt.conf too"
+else
+  fail "reinstall: status $status, differing: ${differing:-none}"
+fi
+# The size Windows lists: the installed files in KB.
+estimated=$(reg_query "$uninstall_key" /v EstimatedSize | sed -n 's/.*REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p')
+installed_kb=$(find "$installed" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
+if [ -n "$estimated" ] && [ $(( 16#$estimated )) -ge $(( installed_kb * 98 / 100 )) ] \
+   && [ $(( 16#$estimated )) -le $(( installed_kb * 102 / 100 + 1 )) ]; then
+  pass "EstimatedSize: $(( 16#$estimated )) KB, the installed files' $installed_kb KB"
+else
+  fail "EstimatedSize: ${estimated:-none}, installed files $installed_kb KB"
+fi
+# The uninstaller describes itself as one (its FileDescription, as Windows
+# shows it in Task Manager and in its properties), the installer as Setup.
+file_description() {
+  python3 - "$1" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+key = "FileDescription\0".encode("utf-16-le")
+at = data.find(key) + len(key)
+while data[at:at + 2] == b"\0\0":
+    at += 2
+end = at
+while data[end:end + 2] != b"\0\0":
+    end += 2
+print(data[at:end].decode("utf-16-le"))
+PY
+}
+described=$(file_description "$installed/Uninstall.exe")/$(file_description "$installer")
+if [ "$described" = "Uninstall VX Zavovidovu/VX Zavovidovu $version Setup" ]; then
+  pass "Uninstall.exe describes itself as \"Uninstall VX Zavovidovu\", the installer as Setup"
+else
+  fail "descriptions of the uninstaller/installer: $described"
+fi
+# The installer's manifest: aware of the screen's DPI, made for Windows 10
+# and 11 (one entry for both).
+manifest=$(strings "$installer" | grep -m1 -o '<assembly .*</assembly>')
+if grep -q '<dpiAware [^>]*>true</dpiAware>' <<< "$manifest" \
+   && [ "$(grep -o 'supportedOS Id="[^"]*"' <<< "$manifest")" = 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' ]; then
+  pass "the installer declares itself DPI-aware, for Windows 10 and 11"
+else
+  fail "the installer's manifest: ${manifest:-none}"
+fi
+# Signed with the throwaway certificate: the installer, the program and the
+# uninstaller it wrote.
+unsigned=""
+for signed_file in "$installer" "$installed/ZOVuruZivizudeza.exe" "$installed/Uninstall.exe"; do
+  osslsigncode verify -CAfile "$signing_ca" -in "$signed_file" > "$work/verify.log" 2>&1 || unsigned+=" $(basename "$signed_file")"
+done
+if [ -z "$unsigned" ]; then
+  pass "osslsigncode verifies the installer's, the program's and the uninstaller's signatures"
+else
+  fail "not signed by the test authority:$unsigned ($(grep -m1 -i -E 'fail|error' "$work/verify.log"))"
+fi
+
 # 9. The uninstaller, silent: everything it installed goes, the settings stay.
 timeout 300 wine "$installed/Uninstall.exe" /S "_?=$(winepath -w "$installed")" > "$work/uninstall.log" 2>&1
 status=$?
@@ -303,6 +453,40 @@ if [ "$status" -eq 0 ] && [ -z "$left" ] && [ ! -e "$shortcut" ] && ! reg_query 
   pass "/S uninstalls the files, the Start-menu entry and the uninstall entry"
 else
   fail "uninstall: status $status, left: ${left:-nothing}, shortcut: $([ -e "$shortcut" ] && echo yes || echo no)"
+fi
+
+# --- What the uninstaller leaves, and the portable ZIP ------------------------
+lock_folder=$(dirname "$lock")
+if [ ! -e "$lock_folder" ] && reg_query "$settings_key" /s | grep -q REG_SZ; then
+  pass "the uninstaller removes the empty lock folder and keeps the settings"
+else
+  fail "after uninstall: lock folder left: $([ -e "$lock_folder" ] && echo yes || echo no), settings: $(reg_query "$settings_key" /s | grep -c REG_SZ)"
+fi
+
+# The portable ZIP, unpacked into a folder with a space in its name, runs as
+# the installed program does: its settings in the same registry key, its
+# lock in the same folder, nothing written beside it.
+portable_zip=$(dirname "$installer")/ZOVuruZivizudeza-$version-portable.zip
+portable_dir="$work/portable copy"
+mkdir -p "$portable_dir"
+timeout 60 wine reg delete "$settings_key" /f > /dev/null 2>&1
+if unzip -q "$portable_zip" -d "$portable_dir" 2> "$work/unzip.log"; then
+  touch "$work/portable-unpacked"; sleep 1
+  program=$portable_dir/ZOVuruZivizudeza/ZOVuruZivizudeza.exe
+  start_app
+  written_beside=""
+  if wait_until 120 has_window "$main_title" && wait_until 30 settings_layout && [ -f "$lock" ]; then
+    written_beside=$(find "$portable_dir" -newer "$work/portable-unpacked" -type f)
+    if [ -z "$written_beside" ]; then
+      pass "the portable ZIP runs from \"portable copy\": a window, settings under HKCU\\Software\\ZOVuruZivizudeza, the lock in %LOCALAPPDATA%"
+    else
+      fail "the portable copy wrote beside itself: $written_beside"
+    fi
+  else
+    fail "portable copy: window: $(has_window "$main_title" && echo yes || echo no), settings: $(reg_query "$settings_key" /s | grep -c REG_SZ), lock: $([ -f "$lock" ] && echo yes || echo no)"
+  fi
+else
+  fail "the portable ZIP $portable_zip does not unpack: $(head -n 3 "$work/unzip.log")"
 fi
 
 echo "under Wine in $((SECONDS - start)) s"

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -50,10 +51,12 @@ int main(int argc, char* argv[])
     const int closedStreams = openNullOnClosedStandardStreams();
     if (const std::optional<int> status = answerCommandLine(argc, argv, closedStreams))
         return *status;
-    if (!reachDisplay(argc, argv))
+    std::optional<DisplayCheck> display(std::in_place, argc, argv);
+    if (!display->reached())
         return 1;
     repairTemporaryFolder();
     QApplication qtApp(argc, argv);
+    display.reset(); // Qt holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));
     // The program ends only through its exit screen, never because its last
     // visible window went away.

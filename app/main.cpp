@@ -3,6 +3,7 @@
 #include "app/translations.h"
 #include "app/updatereminder.h"
 #include "platform/processsetup.h"
+#include "platform/scalesettings.h"
 #include "platform/settingsstore.h"
 #include "platform/singleinstance.h"
 #include "ui/appearance.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     if (!display->reached())
         return 1;
     repairTemporaryFolder();
+    dropUnusableScaleSettings();
     QApplication qtApp(argc, argv);
     display.reset(); // Qt holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));

@@ -61,7 +61,9 @@ void repairTemporaryFolder();
 // signal on the UI thread, so the program ends the way its own Exit ends it:
 // windows closed, lock released, status 0. The handler only writes a byte to
 // a socket; everything else happens in the event loop. Once this object is
-// gone, the three signals are ignored: the program is ending anyway.
+// gone, the three signals are ignored: the program is ending anyway. Should
+// the program still be running five seconds after the first of them (its UI
+// thread stuck), it is ended by that signal after all.
 class EndSignals : public QObject {
     Q_OBJECT
 

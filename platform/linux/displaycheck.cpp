@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <utility>
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>
@@ -54,7 +53,7 @@ xcb_connection_t* connectX11(const DisplayRequest& request)
 {
     if (!request.x11DisplayGiven && qEnvironmentVariableIsEmpty("DISPLAY"))
         return nullptr;
-    constexpr int kAttempts = 10;
+    constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
         xcb_connection_t* connection = xcb_connect(request.x11DisplayGiven ? request.x11Display.constData() : nullptr, nullptr);
         if (xcb_connection_has_error(connection) == 0)
@@ -190,6 +189,7 @@ bool checkDisplay(const DisplayRequest& request, xcb_connection_t*& held)
 
 struct DisplayCheck::Held {
     xcb_connection_t* x11 = nullptr;
+    bool explainsQtFatal = false;
 };
 
 DisplayCheck::DisplayCheck(int argc, char* argv[])
@@ -205,14 +205,17 @@ DisplayCheck::DisplayCheck(int argc, char* argv[])
         platform = qgetenv("QT_QPA_PLATFORM");
     g_explanation.x11 = platform.isEmpty() || platform.contains("xcb");
     g_explanation.wayland = platform.isEmpty() || platform.contains("wayland");
-    if (g_explanation.x11 || g_explanation.wayland)
+    m_held->explainsQtFatal = g_explanation.x11 || g_explanation.wayland;
+    if (m_held->explainsQtFatal)
         g_previousHandler = qInstallMessageHandler(explainQtFatal);
 }
 
 DisplayCheck::~DisplayCheck()
 {
-    if (g_previousHandler)
-        qInstallMessageHandler(std::exchange(g_previousHandler, nullptr));
+    // g_previousHandler stays: a message already on its way on another of
+    // Qt's threads may still pass through explainQtFatal.
+    if (m_held->explainsQtFatal)
+        qInstallMessageHandler(g_previousHandler);
     if (m_held->x11)
         xcb_disconnect(m_held->x11);
 }

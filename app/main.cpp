@@ -3,6 +3,7 @@
 #include "app/translations.h"
 #include "app/updatereminder.h"
 #include "platform/processsetup.h"
+#include "platform/scalesettings.h"
 #include "platform/settingsstore.h"
 #include "platform/singleinstance.h"
 #include "ui/appearance.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -51,10 +53,13 @@ int main(int argc, char* argv[])
     const int closedStreams = openNullOnClosedStandardStreams();
     if (const std::optional<int> status = answerCommandLine(argc, argv, closedStreams))
         return *status;
-    if (!reachDisplay(argc, argv))
+    std::optional<DisplayCheck> display(std::in_place, argc, argv);
+    if (!display->reached())
         return 1;
     repairTemporaryFolder();
+    dropUnusableScaleSettings();
     QApplication qtApp(argc, argv);
+    display.reset(); // Qt holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ruridez.Zavovidovu"));
     // The program ends only through its exit screen, never because its last
     // visible window went away.

@@ -40,12 +40,33 @@ bool writeStandardStream(std::FILE* stream, const QString& text);
 // Finds a display the program can really reach before Qt tries one, because
 // Qt aborts with a core dump when its platform cannot connect. Picks the X11
 // or Wayland platform when only one of them answers. When none does, prints
-// a plain message to stderr and returns false; the caller then ends with 1.
-// Qt's own -platform and -display options count as it counts them, ahead of
-// QT_QPA_PLATFORM and DISPLAY. Offscreen, minimal and vnc are left to Qt;
-// any other platform (eglfs, linuxfb, a name Qt does not have) is refused
-// the same way, since Qt would abort or crash there.
-bool reachDisplay(int argc, char* argv[]);
+// a plain message to stderr and reached() is false; the caller then ends
+// with 1. Qt's own -platform and -display options count as it counts them,
+// ahead of QT_QPA_PLATFORM and DISPLAY. Offscreen, minimal and vnc are left
+// to Qt; any other platform (eglfs, linuxfb, a name Qt does not have) is
+// refused the same way, since Qt would abort or crash there.
+//
+// An X server started without -noreset resets whenever its last client
+// leaves, and a connection that arrives just then is dropped. So the check
+// tries again when its own connection is dropped, and keeps it open for as
+// long as this object lives: made before the QApplication and destroyed once
+// that exists, it keeps the server from resetting under Qt's connection.
+// Meanwhile a fatal error from Qt (a display gone between the check and Qt)
+// gives the same plain message and status 1 rather than an abort.
+class DisplayCheck {
+public:
+    DisplayCheck(int argc, char* argv[]);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    bool reached() const { return m_reached; }
+
+private:
+    struct Held; // what each platform keeps open until Qt has connected
+    std::unique_ptr<Held> m_held;
+    bool m_reached = false;
+};
 
 // Qt derives a missing runtime folder from the temporary folder, and when
 // TMPDIR names a folder that does not exist it ends up with "/runtime-<user>"
@@ -59,7 +80,9 @@ void repairTemporaryFolder();
 // signal on the UI thread, so the program ends the way its own Exit ends it:
 // windows closed, lock released, status 0. The handler only writes a byte to
 // a socket; everything else happens in the event loop. Once this object is
-// gone, the three signals are ignored: the program is ending anyway.
+// gone, the three signals are ignored: the program is ending anyway. Should
+// the program still be running five seconds after the first of them (its UI
+// thread stuck), it is ended by that signal after all.
 class EndSignals : public QObject {
     Q_OBJECT
 

@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QtGlobal>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>
@@ -42,15 +46,23 @@ DisplayRequest readRequest(int argc, char* argv[])
     return request;
 }
 
-// Connects as the xcb platform would, with the same library, and hangs up.
-bool x11Answers(const DisplayRequest& request)
+// Connects as the xcb platform would, with the same library; null when no
+// X server answers. A server that is resetting, its last client just gone,
+// may drop the connection; it answers again a moment later.
+xcb_connection_t* connectX11(const DisplayRequest& request)
 {
     if (!request.x11DisplayGiven && qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    xcb_connection_t* connection = xcb_connect(request.x11DisplayGiven ? request.x11Display.constData() : nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+        return nullptr;
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        xcb_connection_t* connection = xcb_connect(request.x11DisplayGiven ? request.x11Display.constData() : nullptr, nullptr);
+        if (xcb_connection_has_error(connection) == 0)
+            return connection;
+        xcb_disconnect(connection);
+        if (attempt == kAttempts)
+            return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 bool waylandAnswers()
@@ -99,11 +111,30 @@ void explain(bool x11, bool wayland, const DisplayRequest& request)
     suggestVirtualDisplay();
 }
 
-} // namespace
+// What explain() needs when Qt fails where the check succeeded.
+struct Explanation {
+    DisplayRequest request;
+    bool x11 = false;
+    bool wayland = false;
+};
+Explanation g_explanation;
+QtMessageHandler g_previousHandler = nullptr;
 
-bool reachDisplay(int argc, char* argv[])
+void explainQtFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const DisplayRequest request = readRequest(argc, argv);
+    if (type != QtFatalMsg) {
+        g_previousHandler(type, context, message);
+        return;
+    }
+    explain(g_explanation.x11, g_explanation.wayland, g_explanation.request);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Decides as described in processsetup.h; the X11 connection it made, if
+// any, is handed to `held`.
+bool checkDisplay(const DisplayRequest& request, xcb_connection_t*& held)
+{
     if (!request.platform.isEmpty()) {
         // A list such as "wayland;xcb", each name possibly with ":options".
         bool x11 = false, wayland = false;
@@ -127,12 +158,15 @@ bool reachDisplay(int argc, char* argv[])
                 return false;
             }
         }
-        if ((x11 && x11Answers(request)) || (wayland && waylandAnswers()))
+        if (x11)
+            held = connectX11(request);
+        if (held || (wayland && waylandAnswers()))
             return true;
         explain(x11, wayland, request);
         return false;
     }
-    const bool x11 = x11Answers(request);
+    held = connectX11(request);
+    const bool x11 = held != nullptr;
     // A display named on the command line is the one wanted.
     if (request.x11DisplayGiven && !x11) {
         explain(true, false, request);
@@ -149,4 +183,39 @@ bool reachDisplay(int argc, char* argv[])
     if (x11 != wayland)
         qputenv("QT_QPA_PLATFORM", x11 ? "xcb" : "wayland");
     return true;
+}
+
+} // namespace
+
+struct DisplayCheck::Held {
+    xcb_connection_t* x11 = nullptr;
+    bool explainsQtFatal = false;
+};
+
+DisplayCheck::DisplayCheck(int argc, char* argv[])
+    : m_held(std::make_unique<Held>())
+{
+    g_explanation = {readRequest(argc, argv)};
+    m_reached = checkDisplay(g_explanation.request, m_held->x11);
+    if (!m_reached)
+        return;
+    // The platforms Qt may now try, as the check left them to it.
+    QByteArray platform = g_explanation.request.platform;
+    if (platform.isEmpty())
+        platform = qgetenv("QT_QPA_PLATFORM");
+    g_explanation.x11 = platform.isEmpty() || platform.contains("xcb");
+    g_explanation.wayland = platform.isEmpty() || platform.contains("wayland");
+    m_held->explainsQtFatal = g_explanation.x11 || g_explanation.wayland;
+    if (m_held->explainsQtFatal)
+        g_previousHandler = qInstallMessageHandler(explainQtFatal);
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    // g_previousHandler stays: a message already on its way on another of
+    // Qt's threads may still pass through explainQtFatal.
+    if (m_held->explainsQtFatal)
+        qInstallMessageHandler(g_previousHandler);
+    if (m_held->x11)
+        xcb_disconnect(m_held->x11);
 }

@@ -12,13 +12,32 @@ namespace {
 
 int g_pipe[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// The first request to end; the fallback ends the process by it.
+volatile std::sig_atomic_t g_firstRequest = 0;
+// Time for the orderly end. A UI thread stuck for longer (fonts laid out at
+// an absurd resolution, a blocking file) could never answer the request.
+constexpr unsigned kSecondsToEnd = 5;
 
-extern "C" void onEndSignal(int)
+extern "C" void onEndSignal(int signal)
 {
     const int saved = errno;
+    if (g_firstRequest == 0) {
+        g_firstRequest = signal;
+        ::alarm(kSecondsToEnd);
+    }
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_pipe[1], &byte, 1);
     errno = saved;
+}
+
+// The orderly end did not come in time: the process ends as the request
+// itself would have ended it, leaving its lock for the next start to take over.
+extern "C" void onEndOverdue(int)
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    ::sigaction(g_firstRequest, &action, nullptr);
+    ::raise(g_firstRequest);
 }
 
 } // namespace
@@ -41,12 +60,15 @@ EndSignals::EndSignals(QObject* parent)
     action.sa_flags = SA_RESTART;
     for (const int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
+    action.sa_handler = onEndOverdue;
+    ::sigaction(SIGALRM, &action, nullptr);
 }
 
 EndSignals::~EndSignals()
 {
     // The program is ending by now: a further request to end is ignored,
-    // rather than cutting short what is left of the ending.
+    // rather than cutting short what is left of the ending. The fallback
+    // armed by the first request stays, should the rest of the ending hang.
     struct sigaction action = {};
     action.sa_handler = SIG_IGN;
     for (const int signal : kSignals)

@@ -71,7 +71,14 @@ bool writeStandardStream(std::FILE* stream, const QString& text)
 // A Windows session always has its desktop, and Qt's windows platform plugin
 // does not abort the way the X11 and Wayland plugins do without a display.
 // Qt's -platform and -display options mean nothing to it.
-bool reachDisplay(int, char*[]) { return true; }
+struct DisplayCheck::Held {};
+
+DisplayCheck::DisplayCheck(int, char*[])
+    : m_reached(true)
+{
+}
+
+DisplayCheck::~DisplayCheck() = default;
 
 // Windows gives every user a temporary folder of their own (%TEMP%), and Qt
 // makes up no runtime folder there, so nothing needs mending.

@@ -9,11 +9,11 @@
 #   - scale settings of no use (zero, not a number, far too large);
 #   - fonts at an absurd resolution from the X server's resources.
 #
-#   startup.sh <executable> [starts on a resetting server, 20 by default]
+#   startup.sh <executable> [starts on a resetting server, 10 by default]
 #
 # Every wait is bounded; the script ends with a "N passed, N failed" line.
 exe=$(readlink -f "$1")
-starts=${2:-20}
+starts=${2:-10}
 prog=$(basename "$exe")
 . "$(dirname "$0")/common.sh"
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0

@@ -1,5 +1,6 @@
 #include "app/updatereminder.h"
 #include "platform/settingsstore.h"
+#include "owners.h"
 #include "testsupport.h"
 #include "web/links.h"
 
@@ -32,9 +33,6 @@ QString codes(std::initializer_list<int> list)
 }
 
 const QDate kToday(2026, 12, 12);
-
-constexpr uid_t kNobody = 65534;
-bool runningAsRoot() { return ::geteuid() == 0; }
 
 // What stands at `path`, and what a link there leads to: which file it is,
 // of which kind and size, and whose. A file rewritten in place of another
@@ -631,10 +629,6 @@ void TestSettings::ownFilesWhateverTheUmask()
     const QString above = dir.filePath(QStringLiteral("config"));
     const QString folder = above + QStringLiteral("/program");
     const QString path = folder + QStringLiteral("/settings.ini");
-    const auto modeOf = [](const QString& name) {
-        struct stat info {};
-        return ::lstat(QFile::encodeName(name).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-    };
     const mode_t savedUmask = ::umask(0);
     if (leftOpen) {
         QVERIFY(QDir().mkpath(folder));
@@ -646,9 +640,9 @@ void TestSettings::ownFilesWhateverTheUmask()
     const bool written = SettingsStore(path).WriteSetting(QStringLiteral("Duration"), kToday.toString(Qt::ISODate));
     ::umask(savedUmask);
     QVERIFY(written);
-    QCOMPARE(modeOf(folder), 0700);
-    QCOMPARE(modeOf(path), 0600);
-    QCOMPARE(modeOf(above), leftOpen ? 0755 : 0700); // made by the store: 0700; the user's own: as it was
+    QCOMPARE(fileMode(folder), 0700);
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(above), leftOpen ? 0755 : 0700); // made by the store: 0700; the user's own: as it was
     QCOMPARE(SettingsStore(path).ReadSetting(QStringLiteral("Duration")), kToday.toString(Qt::ISODate));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/singleinstance.h"
 
+#include "owners.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,9 +41,6 @@ void writeFile(const QString& path, const QByteArray& contents, int secondsOld)
 
 // Under root, another user's view: the helper runs as nobody (uid and gid
 // 65534) in a folder of nobody's own. Otherwise the helper runs as the user.
-constexpr uid_t kNobody = 65534;
-bool runningAsRoot() { return ::geteuid() == 0; }
-
 // A private 0700 folder of the user the helper runs as, as a runtime folder is.
 bool makeOwnFolder(const QString& path)
 {
@@ -509,10 +508,6 @@ void TestSingleInstance::ownLockWhateverTheUmask()
     const QString above = dir.filePath(QStringLiteral("cache"));
     const QString folder = above + QStringLiteral("/app");
     const QString lock = folder + QStringLiteral("/copy.lock");
-    const auto modeOf = [](const QString& name) {
-        struct stat info {};
-        return ::lstat(QFile::encodeName(name).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-    };
     const mode_t savedUmask = ::umask(0);
     if (leftOpen) {
         QVERIFY(QDir().mkpath(folder));
@@ -522,9 +517,9 @@ void TestSingleInstance::ownLockWhateverTheUmask()
     const SingleInstance::Claim claim = instance.claim();
     ::umask(savedUmask);
     QCOMPARE(claim, SingleInstance::Claim::Ours);
-    QCOMPARE(modeOf(folder), 0700);
-    QCOMPARE(modeOf(lock), 0600);
-    QCOMPARE(modeOf(above), leftOpen ? 0755 : 0700);
+    QCOMPARE(fileMode(folder), 0700);
+    QCOMPARE(fileMode(lock), 0600);
+    QCOMPARE(fileMode(above), leftOpen ? 0755 : 0700);
 }
 
 // A lock file another user put in the user's folder (where a loose umask
